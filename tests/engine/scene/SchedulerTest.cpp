@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+class Owner : public Component {};
+
+struct SchedulerFixture : ::testing::Test {
+    SchedulerFixture() { world.MakeCurrent(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.time.Advance(1.0f / 60.0f);
+            world.RunDelayedActions();
+        }
+    }
+    World world;
+    Scene scene{"S"};
+    Owner& a = *scene.CreateObject("A")->AddComponent<Owner>();
+    Owner& b = *scene.CreateObject("B")->AddComponent<Owner>();
+    std::vector<std::string> fired;
+};
+
+TEST_F(SchedulerFixture, DueActionsFireByTimeThenBySchedulingOrder) {
+    world.scheduler.Invoke(a, "Late", 0.5f, [&] { fired.push_back("late"); });
+    world.scheduler.Invoke(a, "First", 0.25f, [&] { fired.push_back("first"); });
+    world.scheduler.Invoke(b, "Tie", 0.25f, [&] { fired.push_back("tie"); });
+    Frames(14);
+    EXPECT_TRUE(fired.empty());
+    Frames(1);  // exactly 0.25 s
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "tie"}));
+    Frames(15);
+    EXPECT_EQ(fired.back(), "late");
+}
+
+TEST_F(SchedulerFixture, ZeroDelayFiresOnTheNextPassNeverInsideTheCall) {
+    world.scheduler.Invoke(a, "Outer", 0.0f, [&] {
+        fired.push_back("outer");
+        world.scheduler.Invoke(a, "Inner", 0.0f, [&] { fired.push_back("inner"); });
+    });
+    EXPECT_TRUE(fired.empty());
+    world.RunDelayedActions();
+    EXPECT_EQ(fired, (std::vector<std::string>{"outer"}));
+    world.RunDelayedActions();
+    EXPECT_EQ(fired, (std::vector<std::string>{"outer", "inner"}));
+}
+
+TEST_F(SchedulerFixture, RepeatsCancelsByNameAndAllAndQueries) {
+    int ticks = 0;
+    world.scheduler.InvokeRepeating(a, "Tick", 1.0f, 1.0f, [&] { ++ticks; });
+    world.scheduler.Invoke(a, "Other", 10.0f, [&] { fired.push_back("other"); });
+    world.scheduler.Invoke(b, "Tick", 10.0f, [&] { fired.push_back("b"); });
+    Frames(60 * 3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(world.scheduler.IsInvoking(a, "Tick"));
+    world.scheduler.Cancel(a, "Tick");
+    EXPECT_FALSE(world.scheduler.IsInvoking(a, "Tick"));
+    EXPECT_TRUE(world.scheduler.IsInvoking(a, "Other"));
+    EXPECT_TRUE(world.scheduler.IsInvoking(b, "Tick"));  // same name, other owner
+    world.scheduler.CancelAll(a);
+    Frames(60 * 10);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(fired, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(SchedulerFixture, ActionsOfADestroyedOwnerAreDropped) {
+    scene.CreateObject("C");
+    GameObject* c = scene.Find("/C");
+    Owner& owner = *c->AddComponent<Owner>();
+    world.scheduler.Invoke(owner, "Never", 0.1f, [&] { fired.push_back("never"); });
+    std::unique_ptr<GameObject> gone = scene.DetachRoot(c);
+    gone.reset();
+    Frames(30);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(world.scheduler.PendingCount(), 0u);
+}
+
+}  // namespace

@@ -89,7 +89,7 @@ Vec3 QuatToEuler(const Quat& q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);  // R(1,2) = -sin x
     float x, y, z;
-    if (std::abs(sinX) < 0.99999f) {
+    if (std::abs(sinX) < 0.999999f) {
         x = std::asin(sinX);
         y = std::atan2(m[2][0], m[2][2]);  // R(0,2) = sin y cos x, R(2,2) = cos y cos x
         z = std::atan2(m[0][1], m[1][1]);  // R(1,0) = sin z cos x, R(1,1) = cos z cos x

@@ -59,7 +59,11 @@ GameObject* FindBySegments(GameObject* from, std::string_view path) {
     const std::string_view head = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (head.empty() || head == ".") return FindBySegments(from, rest);
-    if (head == "..") return from->parent() ? FindBySegments(from->parent(), rest) : nullptr;
+    if (head == "..") {
+        if (from->parent()) return FindBySegments(from->parent(), rest);
+        Scene* scene = from->scene();  // above a root: its siblings are the scene's roots
+        return scene ? scene->Find(rest) : nullptr;
+    }
     // Names need not be unique: try each match in order.
     for (const auto& child : from->children())
         if (child->name() == head)

@@ -22,6 +22,7 @@ void LoadContext::DeferReference(const std::string& path, Resolver resolve) {
 void LoadContext::ResolveReferences(const std::function<GameObject*(GameObject*, const std::string&)>& find) {
     std::vector<Pending> work;
     work.swap(pending);
+    const std::string savedObject = objectPath, savedField = field;
     for (Pending& p : work) {
         objectPath = p.objectPath;
         field = p.field;
@@ -38,8 +39,8 @@ void LoadContext::ResolveReferences(const std::function<GameObject*(GameObject*,
         std::string error;
         if (!p.resolve(target, componentName, error)) Error("reference \"" + p.path + "\": " + error);
     }
-    objectPath.clear();
-    field.clear();
+    objectPath = savedObject;
+    field = savedField;
 }
 
 namespace detail {

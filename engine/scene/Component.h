@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/PointerEvent.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
 class Collider;
-struct PointerEvent;
 
 class Component : public Object {
 public:

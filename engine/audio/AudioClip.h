@@ -10,6 +10,7 @@ struct AudioClip {
     std::string file;  // the file it resolved to
     double seconds = 0;
     bool loaded = false;
+    bool unreadable = false;  // the backend could not read it; not tried again
 };
 
 }  // namespace engine

@@ -252,6 +252,24 @@ struct FieldCodec<std::vector<M>> {
     }
 };
 
+// Named values: {"_DissolveAmount": 0.5, ...}.
+template <class M>
+struct FieldCodec<std::map<std::string, M>> {
+    static bool Read(const Json& j, std::map<std::string, M>& out, LoadContext& ctx) {
+        if (!j.is_object())
+            return ctx.Error("expected an object of named values, got " + detail::Describe(j)), false;
+        out.clear();
+        bool ok = true;
+        const std::string outer = ctx.field;
+        for (const auto& [key, value] : j.items()) {
+            ctx.field = outer + "." + key;
+            ok = FieldCodec<M>::Read(value, out[key], ctx) && ok;
+        }
+        ctx.field = outer;
+        return ok;
+    }
+};
+
 // A reference: an object path, "#Type" naming the component on it; null leaves it empty.
 template <class T>
 struct FieldCodec<Ref<T>> {

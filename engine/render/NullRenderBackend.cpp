@@ -1,0 +1,7 @@
+#include "engine/render/NullRenderBackend.h"
+
+namespace engine {
+
+void NullRenderBackend::Render(World&) { ++frames; }
+
+}  // namespace engine

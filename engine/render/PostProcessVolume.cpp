@@ -1,0 +1,9 @@
+#include "engine/render/PostProcessVolume.h"
+
+#include "engine/render/SceneQuery.h"
+
+namespace engine {
+
+PostProcessVolume* PostProcessVolume::Active() { return FindFirstActiveComponent<PostProcessVolume>(); }
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render/RegisterRenderComponents.h"
+
+#include <map>
+#include <string>
+
+#include "engine/render/AsteroidBelt.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Dissolve.h"
+#include "engine/render/Light.h"
+#include "engine/render/LightningBolt.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshDistortion.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+// Named values ({"_DissolveAmount": 0.5}), each read as its kind.
+
+void RegisterRenderComponents() {
+    RegisterEnum<PrimitiveShape>({{"box", PrimitiveShape::Box},
+                                  {"sphere", PrimitiveShape::Sphere},
+                                  {"cylinder", PrimitiveShape::Cylinder},
+                                  {"capsule", PrimitiveShape::Capsule},
+                                  {"plane", PrimitiveShape::Plane},
+                                  {"quad", PrimitiveShape::Quad},
+                                  {"model", PrimitiveShape::Model}});
+    RegisterEnum<LightType>(
+        {{"directional", LightType::Directional}, {"point", LightType::Point}, {"spot", LightType::Spot}});
+    RegisterEnum<SimulationSpace>({{"local", SimulationSpace::Local}, {"world", SimulationSpace::World}});
+
+    RegisterRecord<Material>()
+        .Field("color", &Material::color)
+        .Field("emission", &Material::emission)
+        .Field("texture", &Material::texture)
+        .Field("vertexColor", &Material::vertexColor)
+        .Field("floats", &Material::floats)
+        .Field("colors", &Material::colors);
+    RegisterRecord<Bloom>()
+        .Field("enabled", &Bloom::enabled)
+        .Field("intensity", &Bloom::intensity)
+        .Field("threshold", &Bloom::threshold)
+        .Field("anamorphicRatio", &Bloom::anamorphicRatio);
+
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+
+    registry.Register<MeshRenderer>("MeshRenderer")
+        .Property<PrimitiveShape>("shape",
+                                  [](MeshRenderer& r, const PrimitiveShape& shape) { r.SetShape(shape); })
+        .Property<glm::vec3>("size", [](MeshRenderer& r, const glm::vec3& size) { r.SetSize(size); })
+        // A model file makes the renderer draw that model.
+        .Property<std::string>("model",
+                               [](MeshRenderer& r, const std::string& path) {
+                                   r.model = path;
+                                   if (!path.empty()) r.SetShape(PrimitiveShape::Model);
+                               })
+        .Field("material", &MeshRenderer::material)
+        .Field("castShadows", &MeshRenderer::castShadows);
+
+    registry.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("main", &Camera::isMain)
+        .Field("clearColor", &Camera::clearColor);
+
+    registry.Register<Light>("Light")
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("colorTemperature", &Light::colorTemperature)
+        .Field("useColorTemperature", &Light::useColorTemperature)
+        .Field("shadows", &Light::shadows);
+
+    registry.Register<RenderSettings>("RenderSettings")
+        .Field("ambientLight", &RenderSettings::ambientLight)
+        .Field("skyColor", &RenderSettings::skyColor);
+
+    registry.Register<ParticleSystem>("ParticleSystem")
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("burstCount", &ParticleSystem::burstCount)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("seed", &ParticleSystem::seed)
+        .Operation("Play", &ParticleSystem::Play)
+        .Operation("Stop", &ParticleSystem::Stop)
+        .Operation("Clear", &ParticleSystem::Clear);
+
+    registry.Register<LineRenderer>("LineRenderer")
+        .Field("points", &LineRenderer::points)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("width", &LineRenderer::width)
+        .Field("color", &LineRenderer::color)
+        .Field("loop", &LineRenderer::loop);
+
+    registry.Register<PostProcessVolume>("PostProcessVolume").Field("bloom", &PostProcessVolume::bloom);
+
+    registry.Register<LightningBolt>("LightningBolt")
+        .Field("start", &LightningBolt::start)
+        .Field("end", &LightningBolt::end)
+        .Field("segments", &LightningBolt::segments)
+        .Field("jitter", &LightningBolt::jitter)
+        .Field("width", &LightningBolt::width)
+        .Field("color", &LightningBolt::color)
+        .Field("active", &LightningBolt::active);
+
+    registry.Register<AsteroidBelt>("AsteroidBelt")
+        .Field("count", &AsteroidBelt::count)
+        .Field("radius", &AsteroidBelt::radius)
+        .Field("thickness", &AsteroidBelt::thickness)
+        .Field("speed", &AsteroidBelt::speed)
+        .Field("rockSize", &AsteroidBelt::rockSize)
+        .Field("seed", &AsteroidBelt::seed);
+
+    registry.Register<MeshDistortion>("MeshDistortion")
+        .Field("amount", &MeshDistortion::amount)
+        .Field("frequency", &MeshDistortion::frequency)
+        .Field("speed", &MeshDistortion::speed);
+
+    registry.Register<Dissolve>("Dissolve")
+        .Field("amount", &Dissolve::amount)
+        .Field("edgeColor", &Dissolve::edgeColor)
+        .Operation("SetAmount", &Dissolve::SetAmount);
+}
+
+}  // namespace engine

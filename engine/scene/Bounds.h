@@ -1,0 +1,23 @@
+#pragma once
+// An axis-aligned box in an object's own space, and the mix-in through which a component
+// (the mesh renderer) tells others how big its object's mesh is. Colliders added without a
+// size fit themselves to it.
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct Bounds {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{0.0f};
+};
+
+class BoundsSource {
+public:
+    virtual ~BoundsSource() = default;
+    // The mesh's box in the object's local space; none while there is no mesh.
+    virtual std::optional<Bounds> LocalBounds() const = 0;
+};
+
+}  // namespace engine

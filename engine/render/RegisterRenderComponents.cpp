@@ -19,7 +19,6 @@
 
 namespace engine {
 
-// Named values ({"_DissolveAmount": 0.5}), each read as its kind.
 
 void RegisterRenderComponents() {
     RegisterEnum<PrimitiveShape>({{"box", PrimitiveShape::Box},

@@ -1,0 +1,77 @@
+#pragma once
+// Boots the engine headless for a test: a temporary data folder, a fixed 1/60 s step, a
+// virtual screen, and the player's actions (tap an object through its screen point and the
+// real ray cast, drag, swipe, pinch, back, wait) plus what a test reads back.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/app/Engine.h"
+
+namespace harness {
+
+struct HarnessOptions {
+    std::string assetRoot;                   // empty: the game's assets
+    glm::ivec2 screenSize{1125, 2436};
+    std::string scene;                       // loaded at once when given
+    bool echoLog = false;                    // log lines to stderr too
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    engine::Engine& engine() { return *core; }
+    engine::World& world() { return core->world; }
+    const std::filesystem::path& dataFolder() const { return folder; }
+
+    bool LoadScene(const std::string& name);
+    engine::GameObject* Find(const std::string& path) const;
+    template <class T>
+    T* Get(const std::string& path) const {
+        engine::GameObject* object = Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    // Time.
+    void Frames(int count);
+    void Wait(float seconds);
+    // Runs frames until `done` holds (true) or the time limit passes (false).
+    bool RunUntil(const std::function<bool()>& done, float timeLimit);
+
+    // Where the player would touch an object: a canvas element's rectangle centre, else the
+    // centre of its collider (or its position) through the main camera. None when off screen.
+    std::optional<glm::vec2> ScreenPointOf(const std::string& path) const;
+
+    // Player actions. A tap is a press, one frame, a release and one more frame.
+    bool Tap(const std::string& path);
+    void TapAt(glm::vec2 screen);
+    bool Press(const std::string& path);
+    void PressAt(glm::vec2 screen);
+    void Release();
+    // Presses at the object (or point), moves by `delta` pixels over `seconds`, releases.
+    bool Drag(const std::string& path, glm::vec2 delta, float seconds);
+    void DragAt(glm::vec2 from, glm::vec2 delta, float seconds);
+    // A one-finger swipe across the screen (from its centre unless given).
+    void Swipe(glm::vec2 delta, float seconds, std::optional<glm::vec2> from = std::nullopt);
+    // Two fingers spreading (scale > 1) or closing (< 1) about the screen centre.
+    void Pinch(float scale, float seconds);
+    void Wheel(float delta);
+    void Back();
+
+    glm::vec2 screenCentre() const;
+
+private:
+    std::unique_ptr<engine::Engine> core;
+    std::filesystem::path folder;
+    glm::vec2 pointer{0.0f};
+};
+
+}  // namespace harness

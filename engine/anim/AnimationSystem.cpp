@@ -10,21 +10,25 @@ AnimationSystem* AnimationSystem::Current() {
     return world ? world->GetService<AnimationSystem>() : nullptr;
 }
 
+AnimationSystem::~AnimationSystem() {
+    // Animators that outlive the system (their world unloads later) must not find it.
+    if (World* world = World::Current(); world && world->GetService<AnimationSystem>() == this)
+        world->SetService<AnimationSystem>(nullptr);
+}
+
+void AnimationSystem::Add(Animator& animator) {
+    for (const Ref<Animator>& ref : playing)
+        if (ref.Get() == &animator) return;
+    playing.emplace_back(&animator);
+}
+
+void AnimationSystem::Remove(Animator& animator) {
+    std::erase_if(playing, [&animator](const Ref<Animator>& ref) { return !ref || ref.Get() == &animator; });
+}
+
 void AnimationSystem::Update(float dt) {
-    World* world = World::Current();
-    if (!world) return;
-    // Found afresh each frame, in hierarchy order, so there is no list to keep in step with
-    // the scenes; an inactive branch is skipped whole.
-    frame.clear();
-    auto collect = [this](GameObject& object) {
-        if (!object.activeSelf())
-            return false;  // the walk stops at inactive objects, so this is the hierarchy flag
-        for (const auto& c : object.components())
-            if (auto* animator = dynamic_cast<Animator*>(c.get())) frame.emplace_back(animator);
-        return true;
-    };
-    if (Scene* active = world->scenes.activeScene()) active->VisitAll(collect);
-    world->scenes.persistentScene().VisitAll(collect);
+    // A snapshot: an animation event may enable or disable animators.
+    frame = playing;
     for (const Ref<Animator>& ref : frame) {
         Animator* animator = ref.Get();
         if (!animator || !animator->isActiveAndEnabled()) continue;

@@ -13,6 +13,7 @@ class Animator;
 class AnimationSystem {
 public:
     AnimationSystem() = default;
+    ~AnimationSystem();
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
@@ -22,8 +23,13 @@ public:
     // The current world's system, or null.
     static AnimationSystem* Current();
 
+    // Animators join while enabled on an active object, in the order they were enabled.
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+
 private:
-    std::vector<Ref<Animator>> frame;  // reused snapshot: events may add or remove objects
+    std::vector<Ref<Animator>> playing;
+    std::vector<Ref<Animator>> frame;  // reused snapshot: events may add or remove animators
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,6 +258,7 @@ void Animator::OnLoaded() {
 }
 
 void Animator::OnEnable() {
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Add(*this);
     if (restartOnEnable) {
         restartOnEnable = false;
         current = -1;
@@ -264,7 +266,10 @@ void Animator::OnEnable() {
     if (prepared) EnsureState();
 }
 
-void Animator::OnDisable() { restartOnEnable = true; }
+void Animator::OnDisable() {
+    restartOnEnable = true;
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Remove(*this);
+}
 
 // ---- parameters ----------------------------------------------------------------------------
 

@@ -138,16 +138,21 @@ void World::RunStarts() {
     }
 }
 
+namespace {
+// Depth first over active objects only; a plain recursion, as this runs twice a frame over every object.
+void CollectActive(GameObject& go, std::vector<Component*>& out) {
+    if (!go.activeSelf() || go.IsDestroying()) return;
+    for (const auto& c : go.components())
+        if (c->enabled() && c->started() && !c->IsDestroying()) out.push_back(c.get());
+    for (size_t i = 0; i < go.children().size(); ++i) CollectActive(*go.children()[i], out);
+}
+}  // namespace
+
 void World::CollectComponents(std::vector<Component*>& out) {
     out.clear();
-    auto visit = [&out](GameObject& go) {
-        if (!go.selfActive || go.destroying) return false;
-        for (const auto& c : go.componentList)
-            if (c->isEnabled && c->hasStarted && !c->destroyed) out.push_back(c.get());
-        return true;
-    };
-    scenes.persistentScene().VisitAll(visit);
-    if (Scene* active = scenes.activeScene()) active->VisitAll(visit);
+    for (const auto& root : scenes.persistentScene().rootObjects) CollectActive(*root, out);
+    if (Scene* active = scenes.activeScene())
+        for (const auto& root : active->rootObjects) CollectActive(*root, out);
 }
 
 void World::RunUpdates() {

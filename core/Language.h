@@ -1,0 +1,52 @@
+#pragma once
+// Every text the player reads, in the language chosen at start-up from the device's system
+// language. A language file is "Language/<Name>.txt" under the resource root: one entry per
+// line, the key, "=" and the text ("<br>" marks a line break inside a text). Keys match with
+// their first letter in lower case.
+//
+// Line ends: a file saved with CR LF line ends would leave a CR at the end of every text, which
+// a text element shows as a stray glyph; one trailing CR is therefore dropped from every line.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace game {
+
+class Language {
+public:
+    using TextTable = std::unordered_map<std::string, std::string>;
+
+    static inline const std::string NULL_TEXT = "null";
+    static inline std::string currentLanguage;
+    static inline TextTable textItems;
+    static inline std::vector<std::string> nonBoldedLanguages = {"ChineseSimplified", "ChineseTraditional"};
+
+    // The folder holding "Language/" (the shipped assets unless a test gives its own).
+    static void SetResourceRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& ResourceRoot();
+
+    // Chooses the language and reads its file: the system language when it is supported and
+    // has a file, otherwise the default language. False when not even that file could be read
+    // (every text then reads "null").
+    static bool LoadLanguage(const std::string& systemLanguage,
+                             const std::vector<std::string>& supportedLanguages,
+                             const std::string& defaultLanuage);
+
+    // The text for a key, or NULL_TEXT.
+    static std::string GetText(std::string_view key);
+    // The first character in lower case, when the string is at least 2 characters long.
+    static std::string FirstLetterToLower(std::string_view str);
+
+    // The entries of one language file's text; fileName only names the file in log lines.
+    static TextTable ParseTextItems(std::string_view fileText, std::string_view fileName);
+
+    // Back to the state at process start (tests).
+    static void Reset();
+
+private:
+    static bool ReadLanguageFile(const std::string& name, TextTable& out);
+};
+
+}  // namespace game

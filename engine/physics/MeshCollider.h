@@ -1,0 +1,28 @@
+#pragma once
+// A triangle mesh collider. Without a mesh it stands in as the box of its object's mesh
+// bounds. Inside a moving rigid body the mesh collides as its convex hull.
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class MeshCollider : public Collider {
+public:
+    // Vertices in the object's own space; three indices per triangle.
+    void SetMesh(std::vector<glm::vec3> vertices, std::vector<uint32_t> indices);
+    void ClearMesh();
+    bool hasMesh() const { return !meshIndices.empty(); }
+
+    ColliderShape Shape() const override;
+    void Awake() override;
+
+private:
+    std::vector<glm::vec3> meshVertices;
+    std::vector<uint32_t> meshIndices;
+    uint64_t revision = 0;
+    Bounds fallback{glm::vec3(0.0f), glm::vec3(1.0f)};
+};
+
+}  // namespace engine

@@ -4,6 +4,10 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "tests/harness/FixtureComponents.h"
 #include "tests/harness/Harness.h"
@@ -66,6 +70,33 @@ void BM_PointerRaycast500(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(h.engine().physics.Raycast(ray.origin, ray.direction, 200.0f));
 }
 BENCHMARK(BM_PointerRaycast500)->Unit(benchmark::kMicrosecond);
+
+// A canvas of 300 elements, 50 of them fading, and a pointer-over-canvas test every frame.
+void BM_CanvasFrame(benchmark::State& state) {
+    harness::Harness h;
+    auto scene = std::make_unique<engine::Scene>("CanvasBench");
+    engine::Scene& s = *scene;
+    h.world().scenes.InstallScene(std::move(scene));
+    engine::GameObject* canvasObject = s.CreateObject("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    for (int i = 0; i < 300; ++i) {
+        engine::GameObject* o = s.CreateObject("Element" + std::to_string(i), canvasObject);
+        auto* rect = o->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({60, 60});
+        rect->SetAnchoredPosition({float(i % 15) * 70.0f - 500.0f, float(i / 15) * 70.0f - 700.0f});
+        o->AddComponent<engine::Image>();
+        if (i < 50)
+            engine::Tween::Alpha(o, 0.2f, 1.0f).SetLoops(-1, engine::LoopType::PingPong);
+    }
+    h.Frames(2);
+    glm::vec2 point = h.screenCentre();
+    for (auto _ : state) {
+        point.x = std::fmod(point.x + 7.0f, 1125.0f);
+        benchmark::DoNotOptimize(engine::IsPointerOverCanvas(point));
+        h.engine().Frame(engine::Engine::kHeadlessStep);
+    }
+}
+BENCHMARK(BM_CanvasFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -138,9 +138,9 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder,
     return found;
 }
 
-std::shared_ptr<const Image> Resources::LoadImage(const std::string& path) {
+std::shared_ptr<const ImageData> Resources::LoadImage(const std::string& path) {
     if (auto it = images.find(path); it != images.end()) return it->second;
-    std::shared_ptr<const Image> image;
+    std::shared_ptr<const ImageData> image;
     const std::optional<std::string> file = Locate(path, kImageExtensions);
     if (!file) {
         Log::WarnOnce("image:" + rootFolder + ":" + path, "image \"" + path + "\" not found");
@@ -157,7 +157,7 @@ std::shared_ptr<const Image> Resources::LoadImage(const std::string& path) {
                 "image:" + rootFolder + ":" + path,
                 "image \"" + path + "\" could not be decoded: " + (reason ? reason : "unknown format"));
         } else {
-            auto decoded = std::make_shared<Image>();
+            auto decoded = std::make_shared<ImageData>();
             decoded->width = width;
             decoded->height = height;
             decoded->pixels.assign(pixels,

@@ -14,7 +14,7 @@
 namespace engine {
 
 // Decoded pixels, rows from the top, four bytes (RGBA) a pixel.
-struct Image {
+struct ImageData {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
@@ -49,7 +49,7 @@ public:
 
     // PNG, JPEG, BMP or TGA, decoded once and cached by path. A missing or broken image is
     // warned about once and answers null.
-    std::shared_ptr<const Image> LoadImage(const std::string& path);
+    std::shared_ptr<const ImageData> LoadImage(const std::string& path);
     void ClearImageCache() { images.clear(); }
 
     // A path relative to the root that stays inside it: not empty, not absolute, no "..".
@@ -57,7 +57,7 @@ public:
 
 private:
     std::string rootFolder;
-    std::map<std::string, std::shared_ptr<const Image>> images;  // null entries remember failures
+    std::map<std::string, std::shared_ptr<const ImageData>> images;  // null entries remember failures
 };
 
 }  // namespace engine

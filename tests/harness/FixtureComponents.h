@@ -14,6 +14,8 @@ public:
     engine::Ref<engine::GameObject> toggle;
     int downs = 0;
     int ups = 0;
+    int counted = 0;  // "Count" calls from scene data (a button's click)
+    void Count() { ++counted; }
 
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEvent& event) override;

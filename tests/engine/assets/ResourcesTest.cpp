@@ -95,7 +95,7 @@ TEST_F(ResourceFiles, LoadsAnImageAsRgbaOnceAndCachesIt) {
     fs::create_directories(root / "Level13");
     ASSERT_NE(stbi_write_png((root / "Level13" / "Screwdriver14.png").c_str(), 2, 3, 3, rgb, 2 * 3), 0);
 
-    std::shared_ptr<const Image> image = resources.LoadImage("Level13/Screwdriver14");
+    std::shared_ptr<const ImageData> image = resources.LoadImage("Level13/Screwdriver14");
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 2);
     EXPECT_EQ(image->height, 3);

@@ -1,8 +1,11 @@
 // Every shipped scene must load: an unknown type, an unknown field, a wrong value or a
 // dangling reference in any of them fails here, with the messages of the loader.
+#include <gtest/gtest.h>
+
+#include "core/GameBoot.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
-#include "tests/engine/assets/AssetsTestSupport.h"
+#include "engine/log/Log.h"
 
 using namespace engine;
 
@@ -10,6 +13,7 @@ namespace {
 
 TEST(AllScenes, EverySceneFileUnderTheAssetFolderLoads) {
     RegisterEngineComponents();
+    game::RegisterGameComponents();
     Log::SetEcho(false);
     World world;
     world.MakeCurrent();

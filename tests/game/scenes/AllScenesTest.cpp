@@ -6,6 +6,7 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 

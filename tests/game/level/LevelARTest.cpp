@@ -1,0 +1,155 @@
+// AR mode of the fixture level: the developer test path that places the level without a
+// session, and the simulated session that finds a floor and takes the level through its
+// placement states once (detect, place, appear, adjust the height, play), then turns it.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "core/AR.h"
+#include "core/Game.h"
+#include "core/Main.h"
+#include "engine/platform/SimulatedArSession.h"
+#include "engine/scene/Transform.h"
+#include "framework/BaseComponent.h"
+#include "framework/GameCamera.h"
+#include "framework/Interactable.h"
+#include "framework/Stand.h"
+#include "framework/Touchable.h"
+#include "frontend/LevelUI.h"
+#include "tests/game/level/LevelTestSupport.h"
+
+namespace leveltest {
+namespace {
+
+using State = game::Level::LevelState;
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class LevelARTest : public LevelTest {
+protected:
+    engine::GameObject* content() const { return level()->content.Get(); }
+    game::Stand* stand() const { return level()->stand.Get(); }
+    bool ControlsShow(State state) const { return hud()->controls[static_cast<size_t>(state)]->activeSelf(); }
+};
+
+TEST_F(LevelARTest, TheTestSwitchPlacesAndPlaysTheLevelWithoutASession) {
+    BootToPlay([this] { Get<game::Main>("/Main")->ARTestMode = true; });
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->gameMode, game::Game::GameMode::AR);
+    EXPECT_EQ(level()->state, State::Play);
+    ASSERT_NE(game::AR::instance, nullptr);
+    EXPECT_EQ(game::AR::instance->state, static_cast<int>(State::Play));
+    EXPECT_TRUE(ControlsShow(State::Play));
+
+    // Placed at the test position with no turn, at table scale, risen onto its stand.
+    const float s = 0.1f;
+    ExpectNear(content()->transform().localScale(), glm::vec3(s));
+    ExpectNear(content()->transform().position(), game::Level::ARTestPosition + glm::vec3(0.0f, s, 0.0f));
+    EXPECT_NEAR(level()->baseRotation, 0.0f, 1e-4f);
+    EXPECT_TRUE(content()->activeSelf());
+    ASSERT_NE(stand(), nullptr);
+    EXPECT_FALSE(stand()->tunnel->activeSelf());
+    EXPECT_NEAR(stand()->platform->transform().position().y, content()->transform().position().y - 0.045f, 1e-4f);
+
+    // Every view is live at once; the room's view spots stay off; the rig keeps looking.
+    EXPECT_TRUE(Get<game::View>("/Content/Views/DrawerView")->arMode);
+    EXPECT_TRUE(Get<game::Touchable>("/Content/Views/DrawerView/KeyPickup")->isActivated);
+    EXPECT_FALSE(Get<game::Interactable>("/Content/Room/DrawerSpot")->isActivated);
+    EXPECT_TRUE(Find("/GameCamera")->activeSelf());
+    EXPECT_FALSE(Find("/PostFX")->activeSelf());
+
+    // No back button in AR.
+    level()->OpenView(0, false);
+    h->Wait(1.0f);
+    EXPECT_FALSE(hud()->backBtn->activeSelf());
+}
+
+TEST_F(LevelARTest, TheSimulatedSessionTakesTheLevelThroughItsPlacementStates) {
+    engine::SimulatedArSession* session = nullptr;
+    StartRun([&] {
+        session = &h->engine().platform.UseSimulatedAr();
+        session->SetFloor(0.0f, {0.0f, 0.0f}, {5.0f, 5.0f});
+        session->SetCameraPose({{0.0f, 1.5f, -2.0f}, engine::EulerDegreesToQuat({40.0f, 0.0f, 0.0f})});
+        Get<game::Game>("/Main/Game")->mode = game::Game::GameMode::AR;
+    });
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(h->RunUntil([this] { return level() && level()->state == State::Place; }, 12.0f));
+    EXPECT_TRUE(game::AR::isSupported);
+    EXPECT_EQ(session->runCount(), 1);
+    EXPECT_EQ(game::AR::instance->state, static_cast<int>(State::Place));
+    EXPECT_TRUE(ControlsShow(State::Place));
+    EXPECT_FALSE(Find("/GameCamera")->activeSelf());  // the AR camera looks instead
+    EXPECT_TRUE(Find("/Main/AR/ARCamera")->activeSelf());
+    ExpectNear(Find("/Main/AR/ARCamera")->transform().localPosition(), {0.0f, 1.5f, -2.0f});
+
+    // The content stands where the middle of the view meets the floor, facing the fixed way,
+    // and stays hidden until the player places it.
+    const auto hits = session->HitTest(game::Level::PlacementPoint, engine::ArHitExistingPlaneGeometry);
+    ASSERT_FALSE(hits.empty());
+    const glm::vec3 onFloor = hits.front().pose.position;
+    EXPECT_NEAR(content()->transform().position().x, onFloor.x, 1e-3f);
+    EXPECT_NEAR(content()->transform().position().z, onFloor.z, 1e-3f);
+    EXPECT_NEAR(level()->floor, onFloor.y, 1e-4f);
+    EXPECT_NEAR(level()->baseRotation, 90.0f, 1e-3f);
+    EXPECT_FALSE(content()->activeSelf());
+    ASSERT_NE(stand(), nullptr);
+    EXPECT_TRUE(stand()->gameObject().activeSelf());
+
+    // Play before the room has risen does nothing.
+    level()->PlayAR();
+    EXPECT_EQ(level()->state, State::Place);
+
+    // The place button: the room appears and rises over two seconds.
+    level()->PlaceDoor();
+    EXPECT_EQ(level()->state, State::Appear);
+    EXPECT_TRUE(content()->activeSelf());
+    EXPECT_EQ(SoundCount("ui_cameramoveOUT"), 1u);
+    h->Wait(1.0f);
+    EXPECT_EQ(level()->state, State::Appear);
+    EXPECT_LT(level()->yPostion, level()->floor + level()->baseHeight);
+    ASSERT_TRUE(h->RunUntil([this] { return level()->state == State::AdjustHeight; }, 1.5f));
+    EXPECT_EQ(game::AR::instance->state, static_cast<int>(State::AdjustHeight));
+    EXPECT_NEAR(level()->yPostion, level()->floor + level()->baseHeight, 1e-4f);
+
+    // A swipe up raises it, by a unit per 600 pixels, within its range.
+    const float before = level()->yPostion;
+    h->Swipe({0.0f, 120.0f}, 0.25f);
+    EXPECT_NEAR(level()->yPostion, before + 0.2f, 0.02f);
+    h->Swipe({0.0f, 6000.0f}, 0.25f);
+    EXPECT_NEAR(level()->yPostion, level()->maxHeight, 1e-4f);
+
+    // The play button.
+    level()->PlayAR();
+    EXPECT_EQ(level()->state, State::Play);
+    EXPECT_EQ(game::AR::instance->state, static_cast<int>(State::Play));
+    EXPECT_TRUE(Get<game::View>("/Content/Views/LockboxPuzzle")->arMode);
+    h->Wait(1.0f);
+    ExpectNear(stand()->tunnel->transform().localScale(), {0.6f, 0.6f, 1.0f});
+
+    // Dragging the base 60 pixels to the right turns the room by -10 degrees.
+    stand()->dragBase->DispatchEvent(game::ComponentEventType::Update, glm::vec3(60.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(level()->targetBaseRotation, 80.0f, 1e-4f);
+    h->Wait(1.0f);
+    EXPECT_NEAR(level()->baseRotation, 80.0f, 1e-4f);
+    EXPECT_NEAR(content()->transform().eulerAngles().y, 80.0f, 0.01f);
+
+    // Reset is refused while locked, and otherwise starts the search again.
+    level()->Lock(true, 8.0f);
+    level()->ResetAR();
+    EXPECT_EQ(level()->state, State::Play);
+    level()->Lock(false);
+    level()->ResetAR();
+    EXPECT_EQ(level()->state, State::DetectGround);
+    EXPECT_FALSE(content()->activeSelf());
+    level()->PlaceDoor();  // no floor found yet: nothing
+    EXPECT_EQ(level()->state, State::DetectGround);
+    h->Frames(2);
+    EXPECT_EQ(level()->state, State::Place);
+}
+
+}  // namespace
+}  // namespace leveltest

@@ -1,0 +1,107 @@
+#include "core/RegisterFlowComponents.h"
+
+#include "core/AR.h"
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/Quality.h"
+#include "core/SoundEngine.h"
+#include "core/TouchControls.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/Transition.h"
+#include "frontend/UIManager.h"
+
+namespace game {
+
+void RegisterFlowComponents() {
+    using engine::RegisterEnum;
+    RegisterEnum<TouchControls::DeltaCoordinatesType>(
+        {{"Screen", TouchControls::DeltaCoordinatesType::Screen},
+         {"Scaled", TouchControls::DeltaCoordinatesType::Scaled}});
+    RegisterEnum<TouchControls::ScaleType>({{"PinchScale", TouchControls::ScaleType::PinchScale},
+                                            {"PinchRatio", TouchControls::ScaleType::PinchRatio},
+                                            {"PinchShift", TouchControls::ScaleType::PinchShift}});
+    RegisterEnum<Transition::TransitionType>({{"LoadScene", Transition::TransitionType::LoadScene},
+                                              {"LevelComplete", Transition::TransitionType::LevelComplete},
+                                              {"GotoMenu", Transition::TransitionType::GotoMenu},
+                                              {"AutoPlay", Transition::TransitionType::AutoPlay},
+                                              {"InGame", Transition::TransitionType::InGame}});
+    RegisterEnum<Transition::ColorScheme>({{"Black", Transition::ColorScheme::Black},
+                                           {"White", Transition::ColorScheme::White},
+                                           {"Blue", Transition::ColorScheme::Blue},
+                                           {"Red", Transition::ColorScheme::Red}});
+    RegisterEnum<Game::GameMode>({{"Normal", Game::GameMode::Normal}, {"AR", Game::GameMode::AR}});
+
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Main>("Main")
+        .Field("game", &Main::game)
+        .Field("ui", &Main::ui)
+        .Field("transition", &Main::transition)
+        .Field("touch", &Main::touch)
+        .Field("soundEngine", &Main::soundEngine)
+        .Field("ar", &Main::ar)
+        .Field("quality", &Main::quality)
+        .Field("fpsOverlay", &Main::fpsOverlay)
+        .Field("startLevel", &Main::startLevel)
+        .Field("rateUsLevel", &Main::rateUsLevel)
+        .Field("showLoadingScreen", &Main::showLoadingScreen)
+        .Field("ARTestMode", &Main::ARTestMode)
+        .Field("oneTapLevelFinish", &Main::oneTapLevelFinish)
+        .Operation("GotoMenu", &Main::GotoMenu)
+        .Operation("OpenMenu", &Main::OpenMenu)
+        .Operation("GotoGame", &Main::GotoGame)
+        .Operation("GoToLevelSelect", &Main::GoToLevelSelect)
+        .Operation("OpenURL", &Main::OpenURL)
+        .Operation("ToggleFpsOverlay", &Main::ToggleFpsOverlay);
+
+    registry.Register<Game>("Game")
+        .Field("uiCanvas", &Game::uiCanvas)
+        .Field("main", &Game::main)
+        .Field("maxLevels", &Game::maxLevels)
+        .Operation("GotoLevel", &Game::GotoLevel)
+        .Operation("ToggleGameMode", &Game::ToggleGameMode)
+        .Operation("RateUsClosed", &Game::RateUsClosed);
+
+    registry.Register<TouchControls>("TouchControls")
+        .Field("IgnoreStartedOverGui", &TouchControls::IgnoreStartedOverGui)
+        .Field("IgnoreIsOverGui", &TouchControls::IgnoreIsOverGui)
+        .Field("RequiredFingerCount", &TouchControls::RequiredFingerCount)
+        .Field("RequiredSelectable", &TouchControls::RequiredSelectable)
+        .Field("DeltaCoordinates", &TouchControls::DeltaCoordinates)
+        .Field("Scale", &TouchControls::Scale)
+        .Field("WheelSensitivity", &TouchControls::WheelSensitivity)
+        .Field("swipeThreshold", &TouchControls::swipeThreshold);
+
+    registry.Register<AR>("AR").Field("cameraObject", &AR::cameraObject);
+
+    registry.Register<Transition>("Transition")
+        .Field("transitionInSpeed", &Transition::transitionInSpeed)
+        .Field("transitionOutSpeed", &Transition::transitionOutSpeed)
+        .Field("startLevelDelay", &Transition::startLevelDelay)
+        .Field("finishLevelDelay", &Transition::finishLevelDelay)
+        .Field("onSceneLoadedDelay", &Transition::onSceneLoadedDelay)
+        .Field("enableHidingDelay", &Transition::enableHidingDelay)
+        .Field("showCompleteTextDelay", &Transition::showCompleteTextDelay)
+        .Field("background", &Transition::background)
+        .Field("portal", &Transition::portal)
+        .Field("levelGroup", &Transition::levelGroup)
+        .Field("numberText", &Transition::numberText)
+        .Field("textbox", &Transition::textbox)
+        .Field("endingText", &Transition::endingText)
+        .Field("description", &Transition::description)
+        .Field("topBracket", &Transition::topBracket)
+        .Field("bottomBracket", &Transition::bottomBracket)
+        .Field("endingBackground", &Transition::endingBackground)
+        .Field("loweredPosition", &Transition::loweredPosition)
+        .Field("redEnding", &Transition::redEnding)
+        .Field("blueEnding", &Transition::blueEnding)
+        .Field("regularEnding", &Transition::regularEnding)
+        .Operation("OnTransitionClicked", &Transition::OnTransitionClicked)
+        .Operation("TransitionOut", &Transition::TransitionOut);
+}
+
+}  // namespace game

@@ -6,6 +6,7 @@
 
 #include "tests/harness/Harness.h"
 #include "tests/harness/PlayScript.h"
+#include "tools/play/ControlSteps.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     }
     harness::Harness harness(options);
     harness::PlayScript player;
+    game::AddControlSteps(player);
     const bool ok = player.RunFile(harness, script, std::cout);
     std::cout << (ok ? "passed" : "failed") << "\n";
     return ok ? 0 : 1;

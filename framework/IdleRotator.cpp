@@ -1,0 +1,49 @@
+#include "framework/IdleRotator.h"
+
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+void IdleRotator::Start() { startSpeed = rotSpeed; }
+
+void IdleRotator::Update() {
+    angle = 0.0f;
+    if (!doIdle) return;
+    angle = rotSpeed * engine::Time::Current().deltaTime;
+    engine::Transform& t = transform();
+    t.SetLocalRotation(t.localRotation() * engine::AngleAxis(angle, rotAxis));
+}
+
+void IdleRotator::StartIdle() { doIdle = true; }
+
+void IdleRotator::StopIdle() { doIdle = false; }
+
+void IdleRotator::TweenSpeed(float from, float to, float time, float delay) {
+    if (speedTween != 0) engine::Tween::Cancel(speedTween);
+    speedTween = engine::Tween::Value(this, from, to, time, [this](float v) { rotSpeed = v; })
+                     .SetEase(engine::Ease::InQuad)
+                     .SetDelay(delay)
+                     .OnComplete([this] { speedTween = 0; })
+                     .Id();
+}
+
+void IdleRotator::SpeedUpToMax(float delay) {
+    if (isMaxedOut) return;
+    isMaxedOut = true;
+    TweenSpeed(rotSpeed, startSpeed * maxSpeedMultiplier, speedUpTimeToMax, delay);
+}
+
+void IdleRotator::SlowDownToMin() {
+    if (!isMaxedOut) return;
+    isMaxedOut = false;
+    TweenSpeed(rotSpeed, startSpeed, speedUpTimeToMax, 0.0f);
+}
+
+void IdleRotator::StopOverTime(float duration) { TweenSpeed(rotSpeed, 0.0f, duration, 0.0f); }
+
+void IdleRotator::ChangeDirection() { TweenSpeed(rotSpeed, -rotSpeed, 0.0f, 0.0f); }
+
+}  // namespace game

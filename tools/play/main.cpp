@@ -1,12 +1,21 @@
 // halvik-play: plays a script of player steps against the engine, headless by default.
 //   halvik-play SCRIPT [--window] [--screen WxH] [--assets DIR] [--log]
+// Headless, --screen is the virtual screen (default 1125x2436); with --window it is the
+// window's size (default 540x960) and every frame is drawn, so `screenshot FILE` works.
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/harness/Harness.h"
 #include "tests/harness/PlayScript.h"
 #include "tools/play/ControlSteps.h"
+#include "tools/play/GameSteps.h"
+#ifdef HALVIK_HAS_GL
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/Window.h"
+#endif
 
 namespace {
 
@@ -23,18 +32,84 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
     return true;
 }
 
+#ifdef HALVIK_HAS_GL
+// Draws each frame the script advances and shows it. The script drives time and input, so
+// the window's own events only keep it alive (and its size in step).
+class WindowPresenter : public engine::RenderBackend {
+public:
+    WindowPresenter(engine::Window& window, engine::GlRenderer& renderer, engine::Engine& engine)
+        : window(window), renderer(renderer), engine(engine) {}
+    void Render(engine::World& world) override {
+        engine::Input ignored;
+        window.PollEvents(ignored, engine.platform.device);
+        renderer.Render(world);
+        window.Swap();
+    }
+
+private:
+    engine::Window& window;
+    engine::GlRenderer& renderer;
+    engine::Engine& engine;
+};
+#endif
+
+int Play(const std::string& script, harness::HarnessOptions options, bool window) {
+    harness::PlayScript player;
+    game::AddControlSteps(player);
+    auto gameSteps = game::AddGameSteps(player);
+    if (!window) {
+        harness::Harness harness(options);
+        const bool ok = player.RunFile(harness, script, std::cout);
+        std::cout << (ok ? "passed" : "failed") << "\n";
+        return ok ? 0 : 1;
+    }
+#ifdef HALVIK_HAS_GL
+    engine::Window win;
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options.screenSize.x;
+    windowOptions.height = options.screenSize.y;
+    if (const std::string error = win.Open(windowOptions); !error.empty()) {
+        std::cerr << "halvik-play: " << error << "\n";
+        return 1;
+    }
+    options.screenSize = win.drawableSize();
+    bool ok = false;
+    {
+        harness::Harness harness(options);
+        engine::GlRenderer renderer(win);
+        if (!renderer.ready()) {
+            std::cerr << "halvik-play: the renderer could not start\n";
+            return 1;
+        }
+        WindowPresenter presenter(win, renderer, harness.engine());
+        harness.engine().SetRenderBackend(&presenter);
+        player.SetScreenshot([&renderer](const std::string& file) { return renderer.Screenshot(file); });
+        ok = player.RunFile(harness, script, std::cout);
+        harness.engine().SetRenderBackend(nullptr);
+    }
+    std::cout << (ok ? "passed" : "failed") << "\n";
+    return ok ? 0 : 1;
+#else
+    std::cerr << "halvik-play: this build has no window renderer\n";
+    return 2;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string script;
     harness::HarnessOptions options;
     bool window = false;
+    std::optional<glm::ivec2> size;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--window") {
             window = true;
         } else if (arg == "--screen" && i + 1 < argc) {
-            if (!ParseSize(argv[++i], options.screenSize)) return Usage();
+            glm::ivec2 s;
+            if (!ParseSize(argv[++i], s)) return Usage();
+            size = s;
         } else if (arg == "--assets" && i + 1 < argc) {
             options.assetRoot = argv[++i];
         } else if (arg == "--log") {
@@ -46,14 +121,6 @@ int main(int argc, char** argv) {
         }
     }
     if (script.empty()) return Usage();
-    if (window) {
-        std::cerr << "halvik-play: --window is not available in this build\n";
-        return 2;
-    }
-    harness::Harness harness(options);
-    harness::PlayScript player;
-    game::AddControlSteps(player);
-    const bool ok = player.RunFile(harness, script, std::cout);
-    std::cout << (ok ? "passed" : "failed") << "\n";
-    return ok ? 0 : 1;
+    options.screenSize = size.value_or(window ? glm::ivec2(540, 960) : glm::ivec2(1125, 2436));
+    return Play(script, options, window);
 }

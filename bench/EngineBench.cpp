@@ -100,4 +100,4 @@ BENCHMARK(BM_CanvasFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

@@ -1,6 +1,16 @@
 #include "core/GameBoot.h"
 
+#include "core/AR.h"
+#include "core/AchievementsManager.h"
+#include "core/EventManager.h"
+#include "core/Language.h"
+#include "core/LevelContext.h"
+#include "core/Model.h"
+#include "core/Notifications.h"
+#include "core/Quality.h"
 #include "core/RegisterCoreComponents.h"
+#include "core/SaveLoad.h"
+#include "core/ScreenManager.h"
 #include "core/RegisterFlowComponents.h"
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
@@ -8,7 +18,12 @@
 #include "framework/Level.h"
 #include "framework/RegisterControlComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
+#include "framework/Hints.h"
+#include "framework/Inventory.h"
+#include "frontend/LevelUI.h"
+#include "frontend/MainMenu.h"
 #include "frontend/RegisterMenuComponents.h"
+#include "frontend/UIManager.h"
 
 namespace game {
 
@@ -23,7 +38,30 @@ void RegisterGameComponents() {
     RegisterFlowComponents();
 }
 
+void ResetGameState() {
+    EventManager::Clear();
+    Model::Reset();
+    SaveLoad::Reset();
+    Language::Reset();
+    ScreenManager::Reset();
+    Quality::Reset();
+    AchievementsManager::Reset();
+    Hints::Reset();
+    Notifications::reminderSent = false;
+    AR::isSupported = false;
+    UIManager::leaveLevelView = nullptr;
+    LevelContext::SetCurrent(nullptr);
+    GameCamera::deltaScale = 1.0f;
+    // A component that never became active gets no OnDestroy, so its singleton may still name
+    // an object of the last run.
+    LevelUI::instance = nullptr;
+    MainMenu::instance = nullptr;
+    Inventory::instance = nullptr;
+    Level::instance = nullptr;
+}
+
 bool Boot(engine::Engine& engine) {
+    ResetGameState();
     RegisterGameComponents();
     if (engine.LoadSceneNow("Start")) return true;
     engine::Log::Error("Boot: the start-up scene \"Start\" could not be loaded");

@@ -13,4 +13,8 @@ void RegisterGameComponents();
 // Registers the components and loads the start-up scene "Start"; false when it cannot be loaded.
 bool Boot(engine::Engine& engine);
 
+// Puts every static of the game's services back to its state at process start. Boot does it,
+// so a second run in one process (a test after a test) starts as fresh as the first.
+void ResetGameState();
+
 }  // namespace game

@@ -73,25 +73,6 @@ const std::string& OverlayAssetRoot() {
     return root;
 }
 
-void ResetGameState() {
-    EventManager::Clear();
-    game::Model::Reset();
-    game::SaveLoad::Reset();
-    game::Language::Reset();
-    game::ScreenManager::Reset();
-    game::Quality::Reset();
-    game::AchievementsManager::Reset();
-    game::Notifications::reminderSent = false;
-    game::AR::isSupported = false;
-    game::UIManager::leaveLevelView = nullptr;
-    game::LevelContext::SetCurrent(nullptr);
-    // The objects of the previous test went with its engine; a component that never became
-    // active got no OnDestroy there, so its singleton may still name it.
-    game::LevelUI::instance = nullptr;
-    game::MainMenu::instance = nullptr;
-    game::Inventory::instance = nullptr;
-    game::Level::instance = nullptr;
-}
 
 // ---- the fixture level ----------------------------------------------------------------
 

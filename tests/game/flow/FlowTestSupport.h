@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameBoot.h"
 // What the start-up and flow tests share: a resource root that is the game's own assets with a
 // few small level scenes laid over them, the game's static state put back between tests, a
 // stand-in level script, and a recorder of the system events.
@@ -20,8 +21,7 @@ namespace flowtest {
 // once per test run in a temporary folder of links.
 const std::string& OverlayAssetRoot();
 
-// Back to the state at process start: every static of the game's services.
-void ResetGameState();
+using game::ResetGameState;
 
 // The level script of the fixture levels: registers itself as the loaded level and announces
 // LevelInited when its scene starts (only with a start-up object, as a real level does), and

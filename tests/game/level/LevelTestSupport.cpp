@@ -144,21 +144,6 @@ std::vector<int> BusLog::LevelInts(EventManager::LevelEventType type) const {
 
 // ---- state --------------------------------------------------------------------------------
 
-void ResetGameState() {
-    EventManager::Clear();
-    game::Model::Reset();
-    game::SaveLoad::Reset();
-    game::Language::Reset();
-    game::ScreenManager::Reset();
-    game::Quality::Reset();
-    game::AchievementsManager::Reset();
-    game::Hints::Reset();
-    game::Notifications::reminderSent = false;
-    game::AR::isSupported = false;
-    game::UIManager::leaveLevelView = nullptr;
-    game::LevelContext::SetCurrent(nullptr);
-    game::GameCamera::deltaScale = 1.0f;
-}
 
 fs::path MakeFolder() {
     std::random_device device;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameBoot.h"
 // What the level tests share: the fixture level's scripts (a level script, a view that notes
 // what its components send, a lockbox puzzle), recorders of the bus, and a test base that
 // boots the game headless on the fixture resource root and plays into the fixture level.
@@ -96,8 +97,7 @@ private:
     game::EventSubscription system;
 };
 
-// Back to the state at process start: every static of the game's services.
-void ResetGameState();
+using game::ResetGameState;
 
 class LevelTest : public ::testing::Test {
 protected:

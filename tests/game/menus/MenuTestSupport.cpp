@@ -35,18 +35,6 @@ nlohmann::json ReadFixture() {
 
 }  // namespace
 
-void ResetGameState() {
-    game::EventManager::Clear();
-    game::Model::Reset();
-    game::SaveLoad::Reset();
-    game::Language::Reset();
-    game::ScreenManager::Reset();
-    game::Quality::Reset();
-    game::AchievementsManager::Reset();
-    game::AR::isSupported = false;
-    game::UIManager::leaveLevelView = nullptr;
-    game::LevelContext::SetCurrent(nullptr);
-}
 
 void MenuTest::SetUp() {
     ResetGameState();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameBoot.h"
 // What the menu tests share: the game's real user-interface prefab under a small start-up
 // object (tests/fixtures/menus/scenes/Menus.json), booted headless, with the player's taps going
 // through the real canvas ray cast; plus readers for the tap sounds, the window stack and the
@@ -27,8 +28,7 @@ inline const std::string kMenus = "/Flow/UI/Canvas";
 inline const std::string kWindows = "/Flow/UI/WindowCanvas/Windows";
 inline const std::string kTitle = "/Flow/UI/Canvas/MainMenu";
 
-// Back to the state at process start: every static of the game's services.
-void ResetGameState();
+using game::ResetGameState;
 
 class MenuTest : public ::testing::Test {
 protected:

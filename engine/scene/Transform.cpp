@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -213,35 +214,9 @@ void Transform::MarkDirty() {
     for (const auto& child : owner->childObjects) child->trs.MarkDirty();
 }
 
-glm::quat EulerDegreesToQuat(const glm::vec3& degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-    return qy * qx * qz;
-}
+// The scene's Euler convention is the maths module's (z, then x, then y).
+glm::quat EulerDegreesToQuat(const glm::vec3& degrees) { return EulerToQuat(degrees); }
 
-glm::vec3 QuatToEulerDegrees(const glm::quat& q) {
-    // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    const float m12 = m[2][1];
-    float x, y, z;
-    if (std::fabs(m12) < 0.9999999f) {
-        x = std::asin(-m12);
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        x = m12 < 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    auto wrap = [](float deg) {
-        float w = std::fmod(deg, 360.0f);
-        if (w < 0) w += 360.0f;
-        if (w >= 360.0f - 1e-4f) w = 0.0f;
-        return w;
-    };
-    return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
-}
+glm::vec3 QuatToEulerDegrees(const glm::quat& q) { return QuatToEuler(q); }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 // halvik-play: plays a script of player steps against the engine, headless by default.
-//   halvik-play SCRIPT [--window] [--screen WxH] [--assets DIR] [--log]
+//   halvik-play SCRIPT [--window] [--screen WxH] [--assets DIR] [--log] [--bench]
 // Headless, --screen is the virtual screen (default 1125x2436); with --window it is the
 // window's size (default 540x960) and every frame is drawn, so `screenshot FILE` works.
+// --bench prints the simulated frames, the wall time, frames per second and peak memory.
+#include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,7 +23,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: halvik-play SCRIPT [--window] [--screen WxH] [--assets DIR] [--log]\n";
+    std::cerr << "usage: halvik-play SCRIPT [--window] [--screen WxH] [--assets DIR] [--log] [--bench]\n";
     return 2;
 }
 
@@ -53,14 +56,25 @@ private:
 };
 #endif
 
-int Play(const std::string& script, harness::HarnessOptions options, bool window) {
+void PrintBench(uint64_t frames, double seconds) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("bench: %llu simulated frames in %.3f s: %.0f frames per second, peak memory %.1f MB\n",
+                static_cast<unsigned long long>(frames), seconds, seconds > 0 ? frames / seconds : 0.0,
+                usage.ru_maxrss / 1024.0);
+}
+
+int Play(const std::string& script, harness::HarnessOptions options, bool window, bool bench) {
     harness::PlayScript player;
     game::AddControlSteps(player);
     auto gameSteps = game::AddGameSteps(player);
     if (!window) {
         harness::Harness harness(options);
+        const auto start = std::chrono::steady_clock::now();
         const bool ok = player.RunFile(harness, script, std::cout);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << (ok ? "passed" : "failed") << "\n";
+        if (bench) PrintBench(harness.world().time.frameCount, seconds);
         return ok ? 0 : 1;
     }
 #ifdef HALVIK_HAS_GL
@@ -101,6 +115,7 @@ int main(int argc, char** argv) {
     std::string script;
     harness::HarnessOptions options;
     bool window = false;
+    bool bench = false;
     std::optional<glm::ivec2> size;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -112,6 +127,8 @@ int main(int argc, char** argv) {
             size = s;
         } else if (arg == "--assets" && i + 1 < argc) {
             options.assetRoot = argv[++i];
+        } else if (arg == "--bench") {
+            bench = true;
         } else if (arg == "--log") {
             options.echoLog = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -122,5 +139,5 @@ int main(int argc, char** argv) {
     }
     if (script.empty()) return Usage();
     options.screenSize = size.value_or(window ? glm::ivec2(540, 960) : glm::ivec2(1125, 2436));
-    return Play(script, options, window);
+    return Play(script, options, window, bench);
 }

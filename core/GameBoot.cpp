@@ -24,6 +24,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/RegisterMenuComponents.h"
 #include "frontend/UIManager.h"
+#include "levels/level16/RegisterLevel16Components.h"
 
 namespace game {
 
@@ -34,8 +35,11 @@ void RegisterGameComponents() {
     RegisterFrameworkCameraComponents();
     RegisterControlComponents();
     RegisterMenuComponents();
+    RegisterInventoryComponents();
     RegisterLevelComponents();
     RegisterFlowComponents();
+    // The levels, after the framework types they build on.
+    RegisterLevel16Components();
 }
 
 void ResetGameState() {

@@ -1,56 +1,63 @@
 #pragma once
-// The hint engine's state: the point pool that hints and skips draw on, the candidates of the
-// last look at the level and the puzzles that could be skipped. A `Hint` is one suggested
-// action; the level presents it (arrow, pulse, camera turn) and takes it down again.
-//
-// This holds what the level needs today; the candidate gathering, scoring and the show and
-// skip actions of the hints window build on it.
-#include <string>
+// The hint engine: when the player opens the hints window it lists every action the level's
+// enabled views offer at that moment, ranks them and keeps them best first; "show hint" hands
+// the best one to the level to present (camera turn, arrow, pulsing item) and "skip puzzle"
+// has the level solve the open puzzle. Both draw on a point pool that is filled up at every
+// start-up, so the player never runs short; the pool is part of the save record.
 #include <vector>
 
-#include "engine/scene/Ref.h"
+#include "framework/Hint.h"
 
 namespace game {
 
 class BaseComponent;
-
-// One suggested action.
-struct Hint {
-    enum class HintType { InventoryReaction = 0, UseItem = 1, Touch = 2, OpenView = 3 };
-
-    HintType hintType = HintType::Touch;
-    int viewId = -1;  // the view holding the target (or the view to open); -1 until set
-    int score = 0;
-    std::string name;  // the target component's object name, or "View <id>"
-    std::string item;  // the item type the action needs; empty for none
-    engine::Ref<BaseComponent> component;  // the component to operate; none for a view
-
-    // A component to operate (Touch).
-    void SetData(BaseComponent* target, int view);
-    // An item to drop on a use target (UseItem).
-    void SetData(BaseComponent* target, const std::string& itemType, int view);
-    // A puzzle view to open (OpenView).
-    void SetData(int view);
-
-    // "<type>, name: <name>, score: <score>", for the log.
-    std::string ToString() const;
-    static const char* TypeName(HintType type);
-};
+class Touchable;
+class View;
 
 class Hints {
 public:
+    // The pool every start-up fills up to.
+    static constexpr int StartUpPool = 10000;
+
     static inline int hintsPoints = 0;
-    static inline std::vector<Hint> availableHints;
+    static inline std::vector<Hint> availableHints;   // the last update's candidates, best first
     static inline std::vector<int> skippablePuzzles;  // view ids
     static inline bool canSkipPuzzle = false;
 
-    // Restores the saved pool (or the tuning asset's start value), then fills it up: hints
-    // never run out in practice. Lets every save write the pool.
+    // Restores the saved pool (or the tuning asset's start value), then fills it up. Lets
+    // every save write the pool.
     static void Init();
+
+    // Rebuilds, ranks and sorts the candidates from the live level and decides whether the
+    // skip applies; logs the list. Run each time the hints window opens.
+    static void UpdateHintsList();
+    // Presents the best candidate that is still there. The pool pays only for a hint the level
+    // has actually put up; false when none was shown (no points, a locked level or an open
+    // cut-scene, nothing to suggest, or another hint still up).
+    static bool ShowHint();
+    // Skips the open puzzle (in AR the nearest skippable one) and charges the skip; false when
+    // nothing was skipped.
+    static bool SkipPuzzle();
     // pool = max(0, pool + points), then the game is saved.
     static void AddHintPoints(int points);
+
+    // The candidates of one view, scored later; `currentView` is the open view or null.
+    static std::vector<Hint> GetViewHints(View& view, const View* currentView);
+    // One use-item candidate for each type the target accepts that the inventory holds.
+    static std::vector<Hint> GetUseTargetHints(Touchable& useTarget, const View& view);
+    // Logs "Hints:" and one line per candidate.
+    static void DumpHints();
+
     // Back to the state at process start (tests).
     static void Reset();
+
+private:
+    // Whether a component takes part in the hints at all.
+    static bool Counts(const BaseComponent& component);
+    // A candidate whose target has gone since the list was made (or whose item is no longer
+    // held) is not worth pointing at.
+    static bool IsStale(const Hint& hint);
+    static bool ARMode();
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "framework/Level.h"
 #include "framework/Stand.h"
 #include "framework/View.h"
-#include "frontend/LevelUI.h"
 
 namespace game {
 
@@ -71,20 +70,8 @@ void RegisterLevelComponents() {
         .Field("tunnel", &Stand::tunnel)
         .Field("dragBase", &Stand::dragBase);
 
-    registry.Register<Inventory>("Inventory");
-
-    // Takes the menu's fields when the menus are registered first.
-    registry.Register<LevelUI>("LevelUI")
-        .Inherit("Menu")
-        .Field("backBtn", &LevelUI::backBtn)
-        .Field("helpBtn", &LevelUI::helpBtn)
-        .Field("inventory", &LevelUI::inventory)
-        .Field("hintArrow", &LevelUI::hintArrow)
-        .Field("resetButton", &LevelUI::resetButton)
-        .Field("controls", &LevelUI::controls)
-        .Field("locked", &LevelUI::locked)
-        .Operation("ResetHelpButton", &LevelUI::ResetHelpButton)
-        .Operation("StartHintTimer", &LevelUI::StartHintTimer);
+    // The heads-up display is registered with the menus (RegisterMenuComponents), whose fields
+    // it takes.
 }
 
 }  // namespace game

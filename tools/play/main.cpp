@@ -15,6 +15,7 @@
 #include "tests/harness/PlayScript.h"
 #include "tools/play/ControlSteps.h"
 #include "tools/play/GameSteps.h"
+#include "tools/play/InventorySteps.h"
 #ifdef HALVIK_HAS_GL
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Window.h"
@@ -67,6 +68,7 @@ void PrintBench(uint64_t frames, double seconds) {
 int Play(const std::string& script, harness::HarnessOptions options, bool window, bool bench) {
     harness::PlayScript player;
     game::AddControlSteps(player);
+    game::AddInventorySteps(player);
     auto gameSteps = game::AddGameSteps(player);
     if (!window) {
         harness::Harness harness(options);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/log/Log.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -96,9 +97,64 @@ bool Language::LoadLanguage(const std::string& systemLanguage,
     return false;
 }
 
+bool Language::Init(const std::string& systemLanguage, const Settings& settings) {
+    const bool loaded = LoadLanguage(systemLanguage, settings.supportedLanguages, settings.defaultLanuage);
+    SetFontPreset(settings);
+    return loaded;
+}
+
+void Language::SetFontPreset(const Settings& settings) {
+    defaultFonts = settings.defaultFonts;
+    currentFontPreset.reset();
+    for (const Settings::LanguageSet& set : settings.languageSets) {
+        if (set.fontPreset < 0) continue;
+        if (std::find(set.languages.begin(), set.languages.end(), currentLanguage) == set.languages.end())
+            continue;
+        if (set.fontPreset >= static_cast<int>(settings.fontPresets.size())) {
+            engine::Log::Warning("Language: the language set \"" + set.name + "\" names font preset " +
+                                 std::to_string(set.fontPreset) + ", but the settings hold " +
+                                 std::to_string(settings.fontPresets.size()) + "; no fonts are replaced");
+            return;
+        }
+        currentFontPreset = settings.fontPresets[static_cast<size_t>(set.fontPreset)];
+        return;
+    }
+}
+
+void Language::SetFont(engine::Text* element) {
+    if (!currentFontPreset || !element || element->font().empty()) return;
+    const auto found = std::find(defaultFonts.begin(), defaultFonts.end(), element->font());
+    if (found == defaultFonts.end()) return;
+    const size_t index = static_cast<size_t>(found - defaultFonts.begin());
+    const std::vector<std::string>& fonts = currentFontPreset->presetFonts;
+    if (index < fonts.size() && !fonts[index].empty()) element->SetFont(fonts[index]);
+
+    if (std::find(nonBoldedLanguages.begin(), nonBoldedLanguages.end(), currentLanguage) ==
+        nonBoldedLanguages.end())
+        return;
+    // A preset may map a font to itself, and Localizator asks again on Init: shrink only once.
+    std::erase_if(shrunkElements, [](const engine::Ref<engine::Text>& ref) { return !ref; });
+    const bool shrunk =
+        std::any_of(shrunkElements.begin(), shrunkElements.end(),
+                    [element](const engine::Ref<engine::Text>& ref) { return ref.Get() == element; });
+    if (!shrunk) {
+        auto scaled = [](int size) {
+            return static_cast<int>(static_cast<float>(size) * NON_BOLD_SIZE_FACTOR);
+        };
+        element->SetFontSizeMax(scaled(element->fontSizeMax()));
+        element->SetFontSizeMin(scaled(element->fontSizeMin()));
+        element->SetFontSize(scaled(element->fontSize()));
+        shrunkElements.emplace_back(element);
+    }
+    element->SetFontStyle(engine::FontStyle::Normal);
+}
+
 void Language::Reset() {
     currentLanguage.clear();
     textItems.clear();
+    currentFontPreset.reset();
+    defaultFonts.clear();
+    shrunkElements.clear();
     nonBoldedLanguages = {"ChineseSimplified", "ChineseTraditional"};
     Root() = HALVIK_ASSET_DIR;
 }

@@ -6,11 +6,24 @@
 //
 // Line ends: a file saved with CR LF line ends would leave a CR at the end of every text, which
 // a text element shows as a stray glyph; one trailing CR is therefore dropped from every line.
+//
+// Fonts: a language may need other fonts than the ones the scenes are authored with. The
+// tuning asset's language sets pick a font preset for the language; SetFont then swaps an
+// element's default font for the preset's font at the same index, and shrinks the texts of the
+// languages whose glyphs run large (once per element, however often it is asked).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "core/Settings.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -22,6 +35,15 @@ public:
     static inline std::string currentLanguage;
     static inline TextTable textItems;
     static inline std::vector<std::string> nonBoldedLanguages = {"ChineseSimplified", "ChineseTraditional"};
+    // The replacement fonts of the current language; none: no font is ever replaced.
+    static inline std::optional<Settings::FontPreset> currentFontPreset;
+    static inline std::vector<std::string> defaultFonts;
+    // What the non-bold languages do to an element's sizes.
+    static constexpr float NON_BOLD_SIZE_FACTOR = 0.8f;
+
+    // Start-up: LoadLanguage from the device's language and the asset's language lists, then
+    // SetFontPreset. Answers what LoadLanguage answers.
+    static bool Init(const std::string& systemLanguage, const Settings& settings);
 
     // The folder holding "Language/" (the shipped assets unless a test gives its own).
     static void SetResourceRoot(const std::filesystem::path& root);
@@ -33,6 +55,14 @@ public:
     static bool LoadLanguage(const std::string& systemLanguage,
                              const std::vector<std::string>& supportedLanguages,
                              const std::string& defaultLanuage);
+
+    // The first language set that lists the current language and names a font preset gives the
+    // preset; an index past the asset's presets is logged and gives none.
+    static void SetFontPreset(const Settings& settings);
+    // Applies the current preset to one element: its font, when it is one of defaultFonts,
+    // becomes the preset's font at that index; in a non-bold language its sizes shrink (once
+    // per element) and its style becomes normal. Nothing without a preset or an element.
+    static void SetFont(engine::Text* element);
 
     // The text for a key, or NULL_TEXT.
     static std::string GetText(std::string_view key);
@@ -46,6 +76,8 @@ public:
     static void Reset();
 
 private:
+    // Elements already shrunk for a non-bold language.
+    static inline std::vector<engine::Ref<engine::Text>> shrunkElements;
     static bool ReadLanguageFile(const std::string& name, TextTable& out);
 };
 

@@ -91,8 +91,7 @@ void Main::Start() {
     // 7. The language files are resources like the rest of the authored data.
     if (const engine::Resources* resources = engine::Resources::Current())
         Language::SetResourceRoot(resources->root());
-    Language::LoadLanguage(device ? device->systemLanguage() : std::string(), settings.supportedLanguages,
-                           settings.defaultLanuage);
+    Language::Init(device ? device->systemLanguage() : std::string(), settings);
     Step("Language.Init");
 
     // 8.

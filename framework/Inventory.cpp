@@ -458,6 +458,11 @@ bool Inventory::DropItem(const std::string& itemType, glm::vec2 screenPoint) {
     return item->Drop(screenPoint);
 }
 
+Inventory::~Inventory() {
+    if (instance == this) instance = nullptr;
+    InventoryServices::ClearCurrent(this);
+}
+
 void Inventory::OnDestroy() {
     if (instance == this) instance = nullptr;
     InventoryServices::ClearCurrent(this);

@@ -108,6 +108,8 @@ private:
 class Inventory : public engine::Component, public InventoryServices {
 public:
     static inline Inventory* instance = nullptr;
+    // A bar that never became active hears no OnDestroy, so the destructor lets go as well.
+    ~Inventory() override;
     // Types picked by a tap instead of dragged; none in this game.
     static inline std::vector<std::string> selectableItems;
 

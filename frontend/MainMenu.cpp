@@ -7,23 +7,9 @@
 #include "core/SaveLoad.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "frontend/Windows.h"
 
 namespace game {
-namespace {
-
-bool InArMode() { return Game::instance && Game::instance->mode == Game::GameMode::AR; }
-
-// Shows a sprite at its own size; a look without pictures keeps the authored rect.
-void ShowSprite(engine::Image* image, const std::string& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite);
-    if (!sprite.empty()) image->SetNativeSize();
-}
-
-}  // namespace
 
 MainMenu::~MainMenu() {
     if (instance == this) instance = nullptr;
@@ -47,13 +33,6 @@ void MainMenu::Init(IUIParent* parent) {
 void MainMenu::UpdateLayout() {
     if (engine::GameObject* ar = arButton.Get()) ar->SetActive(ArSupported());
     UpdateToggleImage();
-}
-
-void MainMenu::UpdateToggleImage() {
-    const bool ar = InArMode();
-    ShowSprite(toggleImage.Get(), ar ? toggleImagePressedSprite : toggleImageNormalSprite);
-    ShowSprite(arButtonImage.Get(), ar ? arButtonIconPressedSprite : arButtonIconNormalSprite);
-    if (engine::Text* text = arButtonText.Get()) text->SetColor(ar ? arButtonTextOnColor : arButtonTextOffColor);
 }
 
 void MainMenu::HandleSystemEvent(EventManager::SystemEventType type, const Payload&) {

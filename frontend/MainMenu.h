@@ -8,17 +8,16 @@
 #include "core/EventManager.h"
 #include "core/HandlerList.h"
 #include "engine/scene/Ref.h"
+#include "frontend/ArToggleLook.h"
 #include "frontend/Menu.h"
 
 namespace engine {
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace game {
 
-class MainMenu : public Menu {
+class MainMenu : public Menu, public ArToggleLook {
 public:
     static inline const std::string PLAY_BUTTON = "PlayButton";
     static inline const std::string PLAYAR_BUTTON = "PlayARButton";
@@ -35,15 +34,7 @@ public:
     engine::Ref<engine::GameObject> arButton;  // the AR controls
     engine::Ref<engine::GameObject> googlePlayButton;
     engine::Ref<engine::GameObject> iosButtons;  // the other platform's service buttons
-    engine::Ref<engine::Image> toggleImage;
-    std::string toggleImageNormalSprite;
-    std::string toggleImagePressedSprite;
-    engine::Ref<engine::Image> arButtonImage;
-    std::string arButtonIconNormalSprite;
-    std::string arButtonIconPressedSprite;
-    engine::Ref<engine::Text> arButtonText;
-    glm::vec4 arButtonTextOffColor{1.0f};
-    glm::vec4 arButtonTextOnColor{1.0f};
+    // (and the toggle look, ArToggleLook)
 
     // True from Init until the end of the first opening in this run.
     bool isFirstRun = true;
@@ -55,7 +46,6 @@ public:
     void ButtonClicked(engine::Button* button) override;
 
     void UpdateLayout();
-    void UpdateToggleImage();
     void HandleSystemEvent(EventManager::SystemEventType type, const Payload& data);
 
     void OnDestroy() override;

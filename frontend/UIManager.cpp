@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Level.h"
+#include "frontend/LevelSelect.h"
 #include "frontend/MainMenu.h"
 #include "frontend/Menu.h"
 #include "frontend/Windows.h"
@@ -35,7 +36,10 @@ void UIManager::OpenMenu(int menuId) {
     EventManager::FireSystemEvent(EventManager::SystemEventType::OpenMenu, menuId);
 }
 
-void UIManager::SetChapter(int value) { chapter = value; }
+void UIManager::SetChapter(int value) {
+    chapter = value;
+    if (auto* select = dynamic_cast<LevelSelect*>(levelSelect.Get())) select->SetChapter(value);
+}
 
 void UIManager::EnableVignette(bool flag) {
     if (engine::GameObject* object = vignette.Get()) object->SetActive(flag);

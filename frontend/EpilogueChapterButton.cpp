@@ -1,0 +1,20 @@
+#include "frontend/EpilogueChapterButton.h"
+
+#include "core/Language.h"
+#include "core/Model.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void EpilogueChapterButton::Init() {
+    ChapterButton::Init();
+    if (engine::Text* header = buttonHeader.Get())
+        header->SetText(Language::GetText("chapterEpilogue" + std::to_string(buttonId - 3)));
+}
+
+void EpilogueChapterButton::UpdateGemCountText() {
+    const int count = buttonId == 4 ? Model::GetBlueGemCount() : Model::GetRedGemCount();
+    if (engine::Text* text = gemText.Get()) text->SetText(std::to_string(count));
+}
+
+}  // namespace game

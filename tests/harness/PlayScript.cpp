@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace harness {
 
@@ -113,6 +114,29 @@ PlayScript::PlayScript() {
         if (a.empty() || !ParseFloat(a[0], d)) return StepResult::Fail("usage: wheel DELTA");
         h.Wheel(d);
         return StepResult::Ok();
+    };
+    // Writes an authored field the way the scene loader does: set PATH TYPE FIELD JSON-VALUE.
+    steps["set"] = [](Harness& h, const std::vector<std::string>& a) {
+        if (a.size() < 4) return StepResult::Fail("usage: set PATH TYPE FIELD VALUE");
+        engine::GameObject* o = h.Find(a[0]);
+        if (!o) return StepResult::Fail(a[0] + " not found");
+        const engine::Json value = engine::Json::parse(Join(a, 3), nullptr, false);
+        if (value.is_discarded()) return StepResult::Fail("the value is not JSON");
+        for (const auto& c : o->components()) {
+            const engine::ComponentType* type = engine::ComponentRegistry::Instance().TypeOf(*c);
+            if (!type || type->name != a[1]) continue;
+            auto field = type->fields.find(a[2]);
+            if (field == type->fields.end()) return StepResult::Fail(a[1] + " has no field " + a[2]);
+            engine::LoadContext context;
+            context.file = "play script";
+            context.objectPath = a[0];
+            context.field = a[2];
+            context.self = o;
+            if (!field->second(*c, value, context) || context.HasErrors())
+                return StepResult::Fail(context.HasErrors() ? context.Errors().front() : "bad value");
+            return StepResult::Ok();
+        }
+        return StepResult::Fail("no " + a[1] + " on " + a[0]);
     };
     steps["back"] = [](Harness& h, const std::vector<std::string>&) {
         h.Back();

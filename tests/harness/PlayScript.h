@@ -11,6 +11,7 @@
 //   swipe DX,DY SECONDS        one finger across the screen centre
 //   pinch SCALE SECONDS        two fingers spreading (>1) or closing (<1)
 //   wheel DELTA | back
+//   set PATH TYPE FIELD VALUE  write an authored field (VALUE is JSON), as the scene loader does
 //   expect active|inactive|exists|missing PATH
 //   expect near PATH X,Y,Z [TOLERANCE]     world position
 //   expect log TEXT            a log line holds TEXT

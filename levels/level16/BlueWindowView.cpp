@@ -1,0 +1,192 @@
+#include "levels/level16/BlueWindowView.h"
+
+#include <cmath>
+
+#include "core/AnalyticsManager.h"
+#include "core/SoundEngine.h"
+#include "core/Utils.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "framework/DragRotator.h"
+#include "framework/Level.h"
+#include "framework/Rotator.h"
+#include "framework/Touchable.h"
+#include "levels/level16/DollBodyPart.h"
+#include "levels/level16/Level16Helpers.h"
+
+namespace game {
+
+void BlueWindowView::OnLoaded() {
+    if (const Rotator* r = hookRot.Get()) level16::CheckLimit(*this, "hookRot.minAngle", r->minAngle);
+    if (const DragRotator* r = doorRot.Get()) level16::CheckLimit(*this, "doorRot.minAngle", r->minAngle);
+    if (const Rotator* r = keyRot.Get()) level16::CheckLimit(*this, "keyRot.minAngle", r->minAngle);
+}
+
+void BlueWindowView::Init() {
+    View::Init();
+    if (Rotator* r = keyRot.Get()) r->Enable(false, true);
+    if (Touchable* t = dollTarget.Get()) t->Enable(false, true);
+    if (DragRotator* r = doorRot.Get()) r->Enable(false, true);
+    if (Touchable* t = windingKeyTarget.Get()) t->Enable(false, true);
+    if (engine::GameObject* d = doll.Get()) {
+        dollEndPos = d->transform().localPosition();
+        d->SetActive(false);
+    }
+    if (engine::GameObject* key = windingKey.Get()) key->SetActive(false);
+}
+
+void BlueWindowView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload&) {
+    if (!component) return;
+    if (component == hookRot.Get() && !hookOpen) {
+        if (evt == ComponentEventType::Update) {
+            OnHookUpdate();
+        } else if (evt == ComponentEventType::Stop) {
+            // A half-turned hook springs back when let go.
+            if (Rotator* hook = hookRot.Get()) hook->targetAngle = hook->maxAngle;
+        }
+        return;
+    }
+    if (component == doorRot.Get() && !doorOpen)
+        OnDoorUpdate();
+    else if (component == dollTarget.Get())
+        PlaceDoll();
+    else if (component == windingKeyTarget.Get())
+        PlaceKey();
+    else if (component == keyRot.Get() && keyPlaced)
+        OnKeyUpdate();
+}
+
+void BlueWindowView::OnHookUpdate() {
+    Rotator* hook = hookRot.Get();
+    if (!hook || !(hook->targetAngle < hook->minAngle * HookShare)) return;
+    hookOpen = true;
+    hook->Enable(false, true);
+    hook->easing = 15.0f;
+    hook->targetAngle = hook->minAngle;
+    if (Level* l = level.Get()) l->OpenView(id, 0.25f);
+    level16::InvokeNamed(*this, "PopDoor", 0.35f, &BlueWindowView::PopDoor);
+    SoundEngine::PlaySound("LVL16_unhookdoorlid");
+    AnalyticsManager::TrackCustomEvent(AnalyticsManager::BLUE_WINDOW_UNLATCHED);
+}
+
+void BlueWindowView::PopDoor() {
+    DragRotator* lid = doorRot.Get();
+    if (!lid) return;
+    lid->Enable(true);
+    // The lid springs a little ajar.
+    lid->targetAngle = lid->minAngle * 0.1f;
+}
+
+void BlueWindowView::OnDoorUpdate() {
+    DragRotator* lid = doorRot.Get();
+    if (!lid || !(lid->targetAngle < lid->minAngle * LidShare)) return;
+    doorOpen = true;
+    lid->easing = 10.0f;
+    lid->Enable(false, true);
+    lid->targetAngle = lid->minAngle;
+    // The closer pose; reopening the view flies the camera there.
+    SetCamera(1);
+    if (Level* l = level.Get()) l->OpenView(id, 0.5f);
+    if (Touchable* target = dollTarget.Get()) target->Enable(true);
+    SoundEngine::PlaySound("LVL16_pulldoorlid");
+    AnalyticsManager::TrackCustomEvent(AnalyticsManager::BLUE_WINDOW_OPEN);
+}
+
+void BlueWindowView::PlaceDoll() {
+    engine::GameObject* d = doll.Get();
+    if (!d) return;
+    d->transform().SetLocalPosition({0.25f, dollEndPos.y, dollEndPos.z});
+    d->SetActive(true);
+    engine::Ref<BlueWindowView> self(this);
+    // The doll waits half way in until it is wound.
+    engine::Tween::MoveLocal(d, {0.04f, dollEndPos.y, dollEndPos.z}, MoveTime)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([self] {
+            if (BlueWindowView* view = self.Get()) view->OnDollPlaced();
+        });
+    SoundEngine::PlaySound("LVL16_insertdoll");
+}
+
+void BlueWindowView::OnDollPlaced() {
+    if (Touchable* target = windingKeyTarget.Get()) target->Enable(true);
+}
+
+void BlueWindowView::PlaceKey() {
+    engine::GameObject* key = windingKey.Get();
+    if (!key) return;
+    const glm::vec3 home = key->transform().localPosition();
+    key->transform().SetLocalPosition({1.0f, home.y, home.z});
+    key->SetActive(true);
+    engine::Tween::MoveLocal(key, home, MoveTime).SetEase(engine::Ease::InQuad);
+    engine::Ref<BlueWindowView> self(this);
+    engine::Tween::RotateAround(key, {1.0f, 0.0f, 0.0f}, -360.0f, 0.75f)
+        .SetDelay(0.2f)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([self] {
+            if (BlueWindowView* view = self.Get()) view->OnKeyPlaced();
+        });
+    SoundEngine::PlaySound("LVL16_insertwindingkey");
+}
+
+void BlueWindowView::OnKeyPlaced() {
+    if (Level* l = level.Get()) l->Shake(0.35f, 0.2f, true);
+    keyPlaced = true;
+    if (Rotator* r = keyRot.Get()) r->Enable(true);
+}
+
+void BlueWindowView::OnKeyUpdate() {
+    Rotator* r = keyRot.Get();
+    if (!r) return;
+    const float progress = level16::SafeRatio(r->currentAngle, r->minAngle);
+    for (const auto& part : bodyParts)
+        if (DollBodyPart* limb = part.Get()) limb->UpdateRot(progress);
+    if (progress > WoundShare && !dollExpanded) {
+        dollExpanded = true;
+        // The winding completes by itself.
+        r->Enable(false, true);
+        r->targetAngle = r->minAngle;
+        OnDollExpanded();
+        AnalyticsManager::TrackCustomEvent(AnalyticsManager::WINDING_KEY_WINDED);
+    }
+    UpdateRotSound();
+}
+
+void BlueWindowView::OnDollExpanded() {
+    engine::GameObject* d = doll.Get();
+    if (!d) return;
+    engine::Ref<BlueWindowView> self(this);
+    engine::Tween::MoveLocal(d, dollEndPos, MoveTime)
+        .SetDelay(0.25f)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([self] {
+            if (BlueWindowView* view = self.Get()) view->OnDoorActivated();
+        });
+    SoundEngine::PlaySound("LVL16_dollpositiontoform", 1.0f, 0.25f);
+}
+
+void BlueWindowView::OnDoorActivated() { OnAction(); }
+
+void BlueWindowView::UpdateRotSound() {
+    const Rotator* r = keyRot.Get();
+    if (!r) return;
+    const float gap = std::fabs(r->targetAngle - r->currentAngle);
+    if (gap >= 10.0f && !rotSoundIsPlaying) {
+        SoundEngine::PlaySound(WindingSound);
+        rotSoundIsPlaying = true;
+    } else if (gap < 2.0f && rotSoundIsPlaying) {
+        SoundEngine::FadeOutSound(WindingSound, 0.1f);
+        rotSoundIsPlaying = false;
+    }
+}
+
+void BlueWindowView::CheckHookState() {
+    if (Rotator* hook = hookRot.Get()) hook->targetAngle = hook->maxAngle;
+}
+
+void BlueWindowView::StopCandleFire() {
+    Utils::ActivateParticle(candleFire.Get(), false);
+    if (engine::GameObject* light = candleLight.Get()) light->SetActive(false);
+}
+
+}  // namespace game

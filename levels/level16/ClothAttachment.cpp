@@ -1,0 +1,9 @@
+#include "levels/level16/ClothAttachment.h"
+
+namespace game {
+
+bool ClothAttachment::Attached() const { return enabled(); }
+
+void ClothAttachment::Detach() { SetEnabled(false); }
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "levels/level16/DollCageView.h"
+
+#include "core/AnalyticsManager.h"
+#include "core/SoundEngine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "framework/DragRotator.h"
+#include "framework/Rotator.h"
+#include "framework/Touchable.h"
+#include "levels/level16/BlueWindowView.h"
+#include "levels/level16/DeskView.h"
+#include "levels/level16/Level16Helpers.h"
+
+namespace game {
+
+void DollCageView::OnLoaded() {
+    if (const DragRotator* r = doorRot.Get()) level16::CheckLimit(*this, "doorRot.minAngle", r->minAngle);
+    level16::CheckTapKeepsTarget(*this, "keyTap", keyTap.Get(), "key", key.Get());
+}
+
+void DollCageView::Init() {
+    View::Init();
+    if (engine::GameObject* k = key.Get()) k->SetActive(false);
+    if (Touchable* t = keyTap.Get()) t->Enable(false);
+    if (DragRotator* r = doorRot.Get()) r->Enable(false);
+    if (Touchable* t = dollPickup.Get()) t->Enable(false);
+}
+
+void DollCageView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
+    if (!component) return;
+    if (component == doorRot.Get())
+        OnDoorUpdate();
+    else if (component == keyTarget.Get())
+        PlaceKey();
+    else if (component == keyTap.Get())
+        RotateKey();
+    else if (component == dollPickup.Get())
+        UpdateLevelHints();
+}
+
+void DollCageView::PlaceKey() {
+    engine::GameObject* k = key.Get();
+    if (!k) return;
+    const glm::vec3 home = k->transform().localPosition();
+    k->transform().SetLocalPosition({-0.35f, home.y, home.z});
+    k->SetActive(true);
+    engine::Ref<DollCageView> self(this);
+    engine::Tween::MoveLocal(k, home, 0.65f).SetEase(engine::Ease::InQuad).OnComplete([self] {
+        if (DollCageView* view = self.Get()) view->OnKeyPlaced();
+    });
+    SoundEngine::PlaySound("LVL16_insertkey");
+}
+
+void DollCageView::OnKeyPlaced() {
+    if (Touchable* t = keyTap.Get()) t->Enable(true);
+}
+
+void DollCageView::RotateKey() {
+    engine::GameObject* k = key.Get();
+    if (!k) return;
+    engine::Ref<DollCageView> self(this);
+    engine::Tween::RotateAround(k, {0.0f, 1.0f, 0.0f}, -180.0f, 0.25f)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([self] {
+            if (DollCageView* view = self.Get()) view->PopDoor();
+        });
+    SoundEngine::PlaySound("LVL16_unlockglasscage");
+    AnalyticsManager::TrackCustomEvent(AnalyticsManager::CAGE_UNLOCKED);
+}
+
+void DollCageView::PopDoor() {
+    DragRotator* door = doorRot.Get();
+    if (!door) return;
+    // The door springs a little ajar.
+    door->targetAngle = door->minAngle * 0.1f;
+    door->Enable(true);
+}
+
+void DollCageView::OnDoorUpdate() {
+    DragRotator* door = doorRot.Get();
+    if (!door || doorOpen || !(door->targetAngle < door->minAngle * DoorShare)) return;
+    doorOpen = true;
+    door->easing = 10.0f;
+    // The door swings fully open by itself.
+    door->Enable(false, true);
+    door->targetAngle = door->minAngle;
+    level16::InvokeNamed(*this, "EnableDollPickup", 0.15f, &DollCageView::EnableDollPickup);
+    SoundEngine::PlaySound("LVL16_pullglassdoor");
+    AnalyticsManager::TrackCustomEvent(AnalyticsManager::CAGE_DOOR_OPEN);
+}
+
+void DollCageView::EnableDollPickup() {
+    if (Touchable* t = dollPickup.Get()) t->Enable(true);
+}
+
+void DollCageView::UpdateLevelHints() {
+    if (BlueWindowView* window = blueWindowView.Get()) {
+        if (!window->hookOpen)
+            if (Rotator* hook = window->hookRot.Get()) hook->hintEnabled = true;
+        if (!window->doorOpen)
+            if (DragRotator* lid = window->doorRot.Get()) lid->hintEnabled = true;
+    }
+    if (DeskView* desk = deskView.Get()) {
+        if (Touchable* latch = desk->bookTap.Get()) latch->hintEnabled = true;
+        if (DragRotator* cover = desk->coverRot.Get()) cover->hintEnabled = true;
+        if (DragRotator* cover = desk->coverRot2.Get()) cover->hintEnabled = true;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "levels/level16/HiddenGemView.h"
+
+#include "core/SoundEngine.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Interactable.h"
+#include "framework/Level.h"
+#include "framework/Touchable.h"
+#include "levels/level16/Level16Helpers.h"
+
+namespace game {
+
+void HiddenGemView::OnLoaded() {
+    level16::CheckTapKeepsTarget(*this, "obstacleTap", obstacleTap.Get(), "obstacle", obstacle.Get());
+}
+
+void HiddenGemView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
+    if (!component) return;
+    if (component == obstacleTap.Get())
+        ThrowObstacle();
+    else if (component == gemPickup.Get())
+        DisableView();
+}
+
+void HiddenGemView::ThrowObstacle() {
+    const Level* l = level.Get();
+    if (l && l->gameMode == Game::GameMode::AR) throwDirection *= level16::ARImpulseScale();
+    if (engine::GameObject* brick = obstacle.Get()) {
+        if (auto* body = brick->GetComponent<engine::Rigidbody>()) {
+            body->isKinematic = false;
+            body->WakeUp();
+            body->AddRelativeForce(throwDirection, engine::ForceMode::Impulse);
+            body->AddRelativeTorque(throwDirection, engine::ForceMode::Impulse);
+        } else {
+            engine::Log::Warning(level16::Where(*this, "obstacle") + " has no rigid body; it cannot be thrown");
+        }
+        level16::DestroyLater(brick, 5.0f);
+    }
+    level16::InvokeNamed(*this, "EnableGemPickup", 0.15f, &HiddenGemView::EnableGemPickup);
+    SoundEngine::PlaySound("LVL2_thorwbrick");
+}
+
+void HiddenGemView::EnableGemPickup() {
+    // Gone when an earlier play collected it: the nook then stays open and empty.
+    if (Touchable* gem = gemPickup.Get()) gem->Enable(true);
+}
+
+void HiddenGemView::DisableView() {
+    Level* l = level.Get();
+    if (!l) return;
+    l->EnableView(id, false);
+    if (const Interactable* own = interactable.Get()) l->EnableInteractable(own->id, false);
+}
+
+}  // namespace game

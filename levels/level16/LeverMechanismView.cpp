@@ -1,0 +1,100 @@
+#include "levels/level16/LeverMechanismView.h"
+
+#include "core/AnalyticsManager.h"
+#include "core/SoundEngine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "framework/DragRotator.h"
+#include "framework/Rotator.h"
+#include "framework/Slider.h"
+#include "framework/Touchable.h"
+#include "levels/level16/Level16Helpers.h"
+
+namespace game {
+
+void LeverMechanismView::OnLoaded() {
+    if (const Rotator* r = gearRot.Get()) level16::CheckLimit(*this, "gearRot.maxAngle", r->maxAngle);
+    if (const DragRotator* r = leverRot.Get()) level16::CheckLimit(*this, "leverRot.minAngle", r->minAngle);
+}
+
+void LeverMechanismView::Init() {
+    View::Init();
+    if (engine::GameObject* blocker = metalBlocker.Get()) blockerPosCache = blocker->transform().localPosition();
+    if (engine::GameObject* placed = gear.Get()) placed->SetActive(false);
+    if (Rotator* r = gearRot.Get()) r->Enable(false);
+    if (DragRotator* r = leverRot.Get()) r->Enable(false);
+}
+
+void LeverMechanismView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
+    if (!component) return;
+    if (component == gearRot.Get())
+        OnGearUpdate();
+    else if (component == leverRot.Get())
+        OnLeverUpdate();
+    else if (component == gearTarget.Get())
+        PlaceGear();
+}
+
+void LeverMechanismView::PlaceGear() {
+    engine::GameObject* placed = gear.Get();
+    if (!placed) return;
+    const glm::vec3 home = placed->transform().localPosition();
+    placed->transform().SetLocalPosition({home.x, home.y, 1.0f});
+    placed->SetActive(true);
+    engine::Ref<LeverMechanismView> self(this);
+    engine::Tween::MoveLocal(placed, home, PlaceTime).SetEase(engine::Ease::InQuad).OnComplete([self] {
+        if (LeverMechanismView* view = self.Get()) view->OnGearPlaced();
+    });
+    SoundEngine::PlaySound("LVL16_insertgear");
+}
+
+void LeverMechanismView::OnGearPlaced() {
+    if (Rotator* r = gearRot.Get()) r->Enable(true);
+}
+
+void LeverMechanismView::OnGearUpdate() {
+    Rotator* r = gearRot.Get();
+    if (!r) return;
+    const float f = level16::SafeRatio(r->currentAngle, r->maxAngle);
+    if (engine::GameObject* blocker = metalBlocker.Get())
+        blocker->transform().SetLocalPosition(
+            {blockerPosCache.x - f * moveDistance, blockerPosCache.y, blockerPosCache.z});
+    if (f > BlockerShare && !blockerRemoved) {
+        blockerRemoved = true;
+        // The gear finishes its turn by itself and carries the blocker all the way.
+        r->Enable(false, true);
+        r->targetAngle = r->maxAngle;
+        if (DragRotator* lever = leverRot.Get()) lever->Enable(true);
+        SoundEngine::PlaySound("LVL16_rotategear_lp");
+        level16::InvokeNamed(*this, "StopRotateSound", 0.4f, &LeverMechanismView::StopRotateSound);
+        AnalyticsManager::TrackCustomEvent(AnalyticsManager::LEVER_BLOCKER_REMOVED);
+    }
+}
+
+void LeverMechanismView::StopRotateSound() {
+    SoundEngine::FadeSound("LVL16_rotategear_lp", 0.0f, 0.1f);
+    SoundEngine::PlaySound("LVL16_rotategearend");
+}
+
+void LeverMechanismView::OnLeverUpdate() {
+    DragRotator* lever = leverRot.Get();
+    if (!lever || leverPulled) return;
+    // The target follows the finger at once, so the pull is judged on it rather than the
+    // eased angle.
+    if (!(lever->targetAngle < lever->minAngle * LeverShare)) return;
+    leverPulled = true;
+    lever->Enable(false, true);
+    lever->targetAngle = lever->minAngle;
+    OnAction();
+    SoundEngine::PlaySound("LVL16_leverswitchstartwings");
+    AnalyticsManager::TrackCustomEvent(AnalyticsManager::WINGS_ACTIVATED);
+    UpdateLevelHints();
+}
+
+void LeverMechanismView::UpdateLevelHints() {
+    if (Slider* drawer = drawerSlider.Get()) drawer->hintEnabled = true;
+    // Gone once it has been collected.
+    if (Touchable* key = keyPickup.Get()) key->hintEnabled = true;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "levels/level16/MainDoor16View.h"
+
+#include "core/SoundEngine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "framework/Touchable.h"
+#include "levels/level16/Level16Helpers.h"
+
+namespace game {
+
+void MainDoor16View::OnLoaded() { level16::CheckTapKeepsTarget(*this, "doorTap", doorTap.Get(), "door", door.Get()); }
+
+void MainDoor16View::Init() {
+    View::Init();
+    if (Touchable* tap = doorTap.Get()) tap->Enable(false);
+}
+
+void MainDoor16View::PopDoor() {
+    if (engine::GameObject* leaf = door.Get())
+        engine::Tween::RotateAround(leaf, {0.0f, 0.0f, 1.0f}, -20.0f, 0.75f)
+            .SetDelay(PopDelay)
+            .SetEase(engine::Ease::OutBack);
+    SoundEngine::PlaySound("LVL16_doorunlock", 1.0f, PopDelay);
+    level16::InvokeNamed(*this, "EnableDoorTap", PopDelay, &MainDoor16View::EnableDoorTap);
+}
+
+void MainDoor16View::EnableDoorTap() {
+    if (Touchable* tap = doorTap.Get()) tap->Enable(true);
+}
+
+void MainDoor16View::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
+    if (component && component == doorTap.Get()) OpenDoorCompletely();
+}
+
+void MainDoor16View::OpenDoorCompletely() {
+    if (engine::GameObject* leaf = door.Get()) {
+        // A tap during the pop stops it; the swing starts from the angle reached.
+        engine::Tween::Cancel(*leaf);
+        engine::Tween::RotateAround(leaf, {0.0f, 0.0f, 1.0f}, -70.0f, 1.0f).SetEase(engine::Ease::OutQuad);
+    }
+    SoundEngine::PlaySound("LVL16_doorsqueak");
+    OnAction();
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "levels/level16/PaintingView.h"
+
+#include <cmath>
+
+#include "core/AnalyticsManager.h"
+#include "core/SoundEngine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Slider.h"
+#include "framework/Touchable.h"
+#include "levels/level16/ClothAttachment.h"
+#include "levels/level16/ClothSolver.h"
+#include "levels/level16/Level16Helpers.h"
+
+namespace game {
+
+void PaintingView::OnLoaded() {
+    if (paintingHooks.empty())
+        engine::Log::Error(level16::Where(*this, "paintingHooks") + " is empty; the painting cannot let go of a hook");
+}
+
+void PaintingView::Init() {
+    View::Init();
+    if (Touchable* gear = gearPickup.Get()) gear->Enable(false);
+    clothParticles.clear();
+    if (engine::GameObject* clothObject = cloth.Get())
+        for (const auto& c : clothObject->components())
+            if (auto* pin = dynamic_cast<ClothAttachment*>(c.get())) clothParticles.emplace_back(pin);
+    if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size())) hookToMove = paintingHooks[currentHook];
+    // The cloth settles for two seconds after the level starts and then freezes.
+    level16::InvokeNamed(*this, "DisableClothSolver", 2.0f, &PaintingView::DisableClothSolver);
+}
+
+void PaintingView::DisableClothSolver() {
+    if (keepClothActive) return;
+    if (ClothSolver* solver = clothSolver.Get()) solver->SetEnabled(false);
+}
+
+void PaintingView::AdjustGravity() { DisableClothSolver(); }
+
+void PaintingView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload&) {
+    Slider* drag = paintingDrag.Get();
+    if (!drag || component != drag) return;
+    if (evt == ComponentEventType::Start) {
+        if (ClothSolver* solver = clothSolver.Get(); solver && !solver->enabled()) solver->SetEnabled(true);
+    } else if (evt == ComponentEventType::Update) {
+        OnDragUpdate();
+    }
+}
+
+void PaintingView::OnDragUpdate() {
+    Slider* drag = paintingDrag.Get();
+    if (!drag) return;
+    currentHook = static_cast<int>(std::floor(drag->currentProgress / BandSize));
+    Touchable* gear = gearPickup.Get();
+    if (drag->currentProgress > ReleaseProgress && drag->isEnabled && gear && !gear->isEnabled) {
+        gear->Enable(true);
+        // The slider keeps updating and glides to its end by itself.
+        drag->Enable(false, true);
+        drag->progress = 1.0f;
+        drag->targetPosition = drag->endPosition;
+        SoundEngine::PlaySound("LVL16_pullcanvas");
+    }
+    if (currentHook != prevHook) DetachNext();
+    if (currentHook == 0 || currentHook == 1) MoveHook();
+}
+
+ClothAttachment* PaintingView::GetHextHook(int band) const {
+    if (band < 0 || band >= static_cast<int>(paintingHooks.size())) return nullptr;
+    const engine::GameObject* hook = paintingHooks[static_cast<size_t>(band)].Get();
+    if (!hook) return nullptr;
+    ClothAttachment* found = nullptr;
+    for (const auto& entry : clothParticles)
+        if (ClothAttachment* pin = entry.Get(); pin && pin->target.Get() == hook) found = pin;
+    return found;
+}
+
+void PaintingView::DetachNext() {
+    // A long frame may carry the drag across several bands at once: every band left on the way
+    // lets go of its hook, not only the last one.
+    if (currentHook > prevHook) {
+        for (int band = prevHook; band < currentHook; ++band)
+            if (ClothAttachment* pin = GetHextHook(band)) pin->Detach();
+    } else {
+        for (int band = prevHook; band > currentHook; --band)
+            if (ClothAttachment* pin = GetHextHook(band)) pin->Detach();
+    }
+    prevHook = currentHook;
+    if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size())) hookToMove = paintingHooks[currentHook];
+    if (currentHook == FallenBand && !gravityAdjusted) {
+        gravityAdjusted = true;
+        level16::InvokeNamed(*this, "AdjustGravity", 5.0f, &PaintingView::AdjustGravity);
+        AnalyticsManager::TrackCustomEvent(AnalyticsManager::REMOVE_PAINTING);
+    }
+}
+
+void PaintingView::MoveHook() {
+    engine::GameObject* hook = hookToMove.Get();
+    Slider* drag = paintingDrag.Get();
+    if (!hook || !drag) return;
+    // Across one band the hook travels from 0 to hookTravelDistance.
+    const float withinBand = std::fmod(drag->currentProgress, BandSize) / BandSize;
+    hook->transform().SetLocalPosition({0.0f, hookTravelDistance * withinBand, 0.0f});
+}
+
+}  // namespace game

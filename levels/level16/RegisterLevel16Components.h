@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// Registers the level 16 script, its views, the tutorials and their parts (the cloth, the
+// doll's limbs, the wings' beat counter, the cut-away walls) with the component registry.
+// Needs the framework's types registered first; safe to call more than once.
+void RegisterLevel16Components();
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "levels/level16/WingsCutSceneView.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "levels/level16/Level16Helpers.h"
+
+namespace game {
+
+namespace {
+
+engine::Animator* AnimatorOf(const engine::Ref<engine::GameObject>& object) {
+    engine::GameObject* o = object.Get();
+    return o ? o->GetComponent<engine::Animator>() : nullptr;
+}
+
+}  // namespace
+
+void WingsCutSceneView::Init() {
+    View::Init();
+    if (engine::GameObject* doll = woodenDoll.Get()) doll->SetActive(false);
+}
+
+void WingsCutSceneView::StartCutScene() {
+    level16::InvokeNamed(*this, "StartWingsAnim", WingsDelay, &WingsCutSceneView::StartWingsAnim);
+}
+
+void WingsCutSceneView::StartWingsAnim() {
+    if (engine::GameObject* doll = woodenDoll.Get()) doll->SetActive(true);
+    if (engine::Animator* animator = AnimatorOf(wingsContainer))
+        animator->Play(WingsState);
+    else
+        engine::Log::Warning(level16::Where(*this, "wingsContainer") + " has no animator; the wings stay still");
+    level16::InvokeNamed(*this, "OnCageLifted", LiftTime, &WingsCutSceneView::OnCageLifted);
+}
+
+void WingsCutSceneView::OnCageLifted() { cageLifted = true; }
+
+void WingsCutSceneView::PauseWings(bool pause) {
+    if (!cageLifted) return;
+    if (engine::Animator* animator = AnimatorOf(wingsContainer)) animator->SetEnabled(!pause);
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Draws the inventory pictures of level 16's items as small RGBA
+PNG files under assets/images/Level16/: "Gear16" (a brass gear), "CageKey16" (a cage key),
+"Doll16" (the wooden doll) and "Bolt16" (the winding key).
+
+Python's standard library only (zlib and struct write the PNG). Shapes are drawn with
+coverage-sampled edges, so they look smooth at 128 x 128.
+
+Run from anywhere:  python3 tools/make_item_images.py [asset folder]
+The output is deterministic, so re-running it changes no file.
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+SIZE = 128
+SAMPLES = 3  # per axis, for the edge coverage
+
+
+def png(path, pixels):
+    """pixels: rows of (r, g, b, a) tuples."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)
+        for r, g, b, a in row:
+            raw += bytes((r, g, b, a))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def render(layers):
+    """layers: list of (inside(x, y) -> bool, (r, g, b, a)), painted in order; x, y in 0..1, y down."""
+    pixels = []
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            r = g = b = a = 0.0
+            for inside, colour in layers:
+                hits = 0
+                for sy in range(SAMPLES):
+                    for sx in range(SAMPLES):
+                        x = (px + (sx + 0.5) / SAMPLES) / SIZE
+                        y = (py + (sy + 0.5) / SAMPLES) / SIZE
+                        if inside(x, y):
+                            hits += 1
+                cover = hits / (SAMPLES * SAMPLES) * colour[3] / 255.0
+                if cover <= 0:
+                    continue
+                r = r * (1 - cover) + colour[0] * cover
+                g = g * (1 - cover) + colour[1] * cover
+                b = b * (1 - cover) + colour[2] * cover
+                a = a + (255 - a) * cover
+            row.append((int(round(r)), int(round(g)), int(round(b)), int(round(a))))
+        pixels.append(row)
+    return pixels
+
+
+def circle(cx, cy, radius):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
+
+
+def ring(cx, cy, outer, inner):
+    return lambda x, y: inner * inner <= (x - cx) ** 2 + (y - cy) ** 2 <= outer * outer
+
+
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def rotated_rect(cx, cy, half_w, half_h, degrees):
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        u, v = dx * c + dy * s, -dx * s + dy * c
+        return abs(u) <= half_w and abs(v) <= half_h
+
+    return inside
+
+
+def gear(cx, cy, radius, teeth, depth):
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        d = math.hypot(dx, dy)
+        angle = math.atan2(dy, dx)
+        # Square-ish teeth: the outline steps between the root and the tip circles.
+        tooth = math.cos(angle * teeth) > 0.1
+        return d <= (radius if tooth else radius - depth)
+
+    return inside
+
+
+def union(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def minus(shape, hole):
+    return lambda x, y: shape(x, y) and not hole(x, y)
+
+
+BRASS = (201, 161, 62, 255)
+BRASS_DARK = (122, 94, 30, 255)
+OUTLINE = (40, 28, 12, 255)
+WOOD = (200, 154, 98, 255)
+WOOD_DARK = (132, 94, 52, 255)
+
+
+def gear16():
+    body = gear(0.5, 0.5, 0.44, 10, 0.08)
+    outline = gear(0.5, 0.5, 0.47, 10, 0.08)
+    return render([
+        (minus(outline, circle(0.5, 0.5, 0.1)), OUTLINE),
+        (minus(body, circle(0.5, 0.5, 0.12)), BRASS),
+        (ring(0.5, 0.5, 0.26, 0.2), BRASS_DARK),
+        (rotated_rect(0.5, 0.5, 0.25, 0.035, 0), BRASS_DARK),
+        (rotated_rect(0.5, 0.5, 0.25, 0.035, 90), BRASS_DARK),
+    ])
+
+
+def cage_key16():
+    bow = ring(0.27, 0.5, 0.17, 0.08)
+    shaft = rect(0.4, 0.46, 0.88, 0.54)
+    bit = union(rect(0.74, 0.54, 0.8, 0.7), rect(0.83, 0.54, 0.88, 0.66))
+    key = union(bow, shaft, bit)
+    outline = union(ring(0.27, 0.5, 0.2, 0.05), rect(0.38, 0.43, 0.91, 0.57), rect(0.71, 0.5, 0.91, 0.73))
+    return render([(outline, OUTLINE), (key, BRASS), (ring(0.27, 0.5, 0.12, 0.09), BRASS_DARK)])
+
+
+def doll16():
+    head = circle(0.5, 0.2, 0.12)
+    body = rect(0.38, 0.32, 0.62, 0.66)
+    arm_l = rotated_rect(0.3, 0.45, 0.05, 0.15, 25)
+    arm_r = rotated_rect(0.7, 0.45, 0.05, 0.15, -25)
+    leg_l = rect(0.4, 0.66, 0.47, 0.93)
+    leg_r = rect(0.53, 0.66, 0.6, 0.93)
+    figure = union(head, body, arm_l, arm_r, leg_l, leg_r)
+    outline = union(circle(0.5, 0.2, 0.145), rect(0.355, 0.3, 0.645, 0.685), rotated_rect(0.3, 0.45, 0.075, 0.17, 25),
+                    rotated_rect(0.7, 0.45, 0.075, 0.17, -25), rect(0.375, 0.64, 0.625, 0.955))
+    return render([(outline, OUTLINE), (figure, WOOD), (rect(0.38, 0.5, 0.62, 0.53), WOOD_DARK),
+                   (circle(0.455, 0.19, 0.018), OUTLINE), (circle(0.545, 0.19, 0.018), OUTLINE)])
+
+
+def bolt16():
+    wing_l = circle(0.3, 0.3, 0.16)
+    wing_r = circle(0.3, 0.7, 0.16)
+    hub = rect(0.36, 0.42, 0.5, 0.58)
+    shaft = rect(0.48, 0.46, 0.9, 0.54)
+    key = union(wing_l, wing_r, hub, shaft)
+    outline = union(circle(0.3, 0.3, 0.19), circle(0.3, 0.7, 0.19), rect(0.34, 0.4, 0.52, 0.6), rect(0.46, 0.43, 0.93, 0.57))
+    return render([(outline, OUTLINE), (key, BRASS), (circle(0.3, 0.3, 0.06), BRASS_DARK),
+                   (circle(0.3, 0.7, 0.06), BRASS_DARK)])
+
+
+PICTURES = {"Gear16": gear16, "CageKey16": cage_key16, "Doll16": doll16, "Bolt16": bolt16}
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+    folder = os.path.join(root, "images", "Level16")
+    for name, draw in sorted(PICTURES.items()):
+        png(os.path.join(folder, name + ".png"), draw())
+    print("wrote %d pictures to %s" % (len(PICTURES), os.path.normpath(folder)))
+
+
+if __name__ == "__main__":
+    main()

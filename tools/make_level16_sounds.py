@@ -13,17 +13,9 @@ import random
 import sys
 import wave
 
-RATE = 8000
-
-
-def write_wav(path, samples):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    data = bytes(max(0, min(255, int(round(128 + 127 * s)))) for s in samples)
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(1)
-        out.setframerate(RATE)
-        out.writeframes(data)
+# The same WAV format as the game's other placeholder sounds.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_placeholder_sounds import RATE, write_wav  # noqa: E402
 
 
 def n_of(seconds):

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/harness/SaveFile.h"
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
 #include "core/GameBoot.h"
@@ -246,13 +247,6 @@ bool LevelTest::AnalyticsSent(const std::string& name, int id) const {
     return false;
 }
 
-std::optional<game::GameData> LevelTest::SavedRecord() const {
-    std::ifstream in(folder / "halvikTessel.dat", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string error;
-    return game::GameData::Decode(bytes.str(), error);
-}
+std::optional<game::GameData> LevelTest::SavedRecord() const { return harness::ReadSaveFile(folder); }
 
 }  // namespace leveltest

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/harness/SaveFile.h"
 #include "core/Game.h"
 #include "core/GameBoot.h"
 #include "core/Main.h"
@@ -482,14 +483,7 @@ int Level16Test::AnalyticsCount(const std::string& name) const {
     return n;
 }
 
-std::optional<game::GameData> Level16Test::SavedRecord() const {
-    std::ifstream in(folder / "halvikTessel.dat", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string error;
-    return game::GameData::Decode(bytes.str(), error);
-}
+std::optional<game::GameData> Level16Test::SavedRecord() const { return harness::ReadSaveFile(folder); }
 
 bool Level16Test::LogHas(const std::string& text) const { return engine::Log::Contains(text); }
 

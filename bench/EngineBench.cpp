@@ -4,11 +4,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/tween/Tween.h"
 #include "tests/harness/FixtureComponents.h"
 #include "tests/harness/Harness.h"
 
@@ -67,7 +67,8 @@ void BM_PointerRaycast500(benchmark::State& state) {
     h.Frames(2);
     engine::Camera* camera = engine::Camera::main();
     const engine::Ray ray = camera->ScreenPointToRay(h.screenCentre());
-    for (auto _ : state) benchmark::DoNotOptimize(h.engine().physics.Raycast(ray.origin, ray.direction, 200.0f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(h.engine().physics.Raycast(ray.origin, ray.direction, 200.0f));
 }
 BENCHMARK(BM_PointerRaycast500)->Unit(benchmark::kMicrosecond);
 
@@ -85,8 +86,7 @@ void BM_CanvasFrame(benchmark::State& state) {
         rect->SetSizeDelta({60, 60});
         rect->SetAnchoredPosition({float(i % 15) * 70.0f - 500.0f, float(i / 15) * 70.0f - 700.0f});
         o->AddComponent<engine::Image>();
-        if (i < 50)
-            engine::Tween::Alpha(o, 0.2f, 1.0f).SetLoops(-1, engine::LoopType::PingPong);
+        if (i < 50) engine::Tween::Alpha(o, 0.2f, 1.0f).SetLoops(-1, engine::LoopType::PingPong);
     }
     h.Frames(2);
     glm::vec2 point = h.screenCentre();
@@ -99,5 +99,3 @@ void BM_CanvasFrame(benchmark::State& state) {
 BENCHMARK(BM_CanvasFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

@@ -19,8 +19,8 @@ void BM_StartupToTitleMenu(benchmark::State& state) {
         const uint64_t first = h.world().time.frameCount;
         const bool ready = h.RunUntil(
             [] {
-                return game::Main::instance && game::Main::instance->onMainScene && game::MainMenu::instance &&
-                       game::MainMenu::instance->gameObject().activeInHierarchy();
+                return game::Main::instance && game::Main::instance->onMainScene &&
+                       game::MainMenu::instance && game::MainMenu::instance->gameObject().activeInHierarchy();
             },
             20.0f);
         if (!ready) state.SkipWithError("the title menu never opened");

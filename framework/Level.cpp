@@ -16,8 +16,8 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/ArSession.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
@@ -120,8 +120,8 @@ void Level::Init() {
         View* view = views[i].Get();
         if (!view) continue;
         if (view->id != static_cast<int>(i))
-            engine::Log::Warning("Level " + gameObject().Path() + ": view " + view->gameObject().name() + " has id " +
-                                 std::to_string(view->id) + " at index " + std::to_string(i));
+            engine::Log::Warning("Level " + gameObject().Path() + ": view " + view->gameObject().name() +
+                                 " has id " + std::to_string(view->id) + " at index " + std::to_string(i));
         view->Init();
         view->InitCameras();
     }
@@ -236,7 +236,8 @@ void Level::HandleSystemEvent(EventManager::SystemEventType type, const Payload&
         return;
     }
     InitAR();
-    if (physics) physics->SetGravity(scaleARGravity ? Tuning().gravity * Tuning().arContentScale.x : Tuning().gravity);
+    if (physics)
+        physics->SetGravity(scaleARGravity ? Tuning().gravity * Tuning().arContentScale.x : Tuning().gravity);
     StartPlacement();
     if (ARTestMode()) {
         // The developer path: no floor to find; the content stands in front of the camera and
@@ -329,7 +330,8 @@ View* Level::GetView(int viewId) const {
 
 void Level::OpenView(int viewId, bool cutSceneEnd) {
     View* view = GetView(viewId);
-    if (viewId > static_cast<int>(views.size()) - 1 || !view || !view->isEnabled || !CanOpenView(viewId)) return;
+    if (viewId > static_cast<int>(views.size()) - 1 || !view || !view->isEnabled || !CanOpenView(viewId))
+        return;
     // A cut-scene is left only through its own end.
     if (CutSceneOpen() && !cutSceneEnd) return;
 
@@ -503,7 +505,8 @@ void Level::EnableInteractable(int interactableId, bool flag) {
 void Level::ActivateInteractable(int index, bool flag) {
     if (index < 0 || index >= static_cast<int>(interactables.size())) return;
     Interactable* interactable = interactables[static_cast<size_t>(index)].Get();
-    if (interactable && interactable->reactionType == Interactable::ReactionType::View) interactable->Activate(flag);
+    if (interactable && interactable->reactionType == Interactable::ReactionType::View)
+        interactable->Activate(flag);
 }
 
 void Level::ActivateInteractables(bool flag) {
@@ -690,8 +693,8 @@ void Level::ActivateHint(const Hint& h) {
     if (hinted)
         FocusOnView(hinted);
     else
-        engine::Log::Warning("Level: the hint names no view of this level (view id " + std::to_string(h.viewId) +
-                             "); the camera stays");
+        engine::Log::Warning("Level: the hint names no view of this level (view id " +
+                             std::to_string(h.viewId) + "); the camera stays");
 
     Inventory* bar = Inventory::instance;
     if ((h.hintType == Hint::HintType::InventoryReaction || h.hintType == Hint::HintType::UseItem) && bar &&
@@ -830,7 +833,8 @@ bool Level::SkipPuzzle() {
 void Level::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload& value) {
     Stand* s = stand.Get();
     if (!s || !component || component != s->dragBase.Get() || state != LevelState::Play) return;
-    const glm::vec3 delta = value.Is<glm::vec3>() ? value.As<glm::vec3>() : glm::vec3(value.As<glm::vec2>(), 0.0f);
+    const glm::vec3 delta =
+        value.Is<glm::vec3>() ? value.As<glm::vec3>() : glm::vec3(value.As<glm::vec2>(), 0.0f);
     const int sections = baseHapticsSections;
     if (sections > 0) {
         const float sector = 360.0f / static_cast<float>(sections);
@@ -884,7 +888,8 @@ void Level::InitAR() {
     engine::GameObject* made = templ ? engine::Instantiate(*templ) : nullptr;
     if (!made) {
         if (!templatePath.empty())
-            engine::Log::Warning("Level: the stand template " + templatePath + " was not found; a bare stand stands in");
+            engine::Log::Warning("Level: the stand template " + templatePath +
+                                 " was not found; a bare stand stands in");
         if (engine::Scene* scene = gameObject().scene()) made = scene->CreateObject("Stand");
     }
     if (made) {
@@ -1031,7 +1036,8 @@ void Level::ResetAR() {
 }
 
 void Level::SetStandHeight(float position, bool) {
-    const float clamped = std::clamp(position, std::min(minHeight, maxHeight), std::max(minHeight, maxHeight));
+    const float clamped =
+        std::clamp(position, std::min(minHeight, maxHeight), std::max(minHeight, maxHeight));
     float contentY = clamped;
     if (engine::GameObject* room = content.Get()) {
         engine::Transform& t = room->transform();

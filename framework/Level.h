@@ -11,11 +11,10 @@
 //
 // Level content customises a level by overriding the virtual operations and calling the
 // public ones; views and components reach the live level through `instance`.
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "core/EventManager.h"
 #include "core/Game.h"
@@ -51,13 +50,20 @@ class Level : public engine::Component,
               public LevelServices,
               public LevelContext {
 public:
-    enum class LevelState { DetectGround = 0, Place = 1, AdjustHeight = 2, Play = 3, Complete = 4, Appear = 5 };
+    enum class LevelState {
+        DetectGround = 0,
+        Place = 1,
+        AdjustHeight = 2,
+        Play = 3,
+        Complete = 4,
+        Appear = 5
+    };
 
     // The live level; cleared when it is destroyed.
     static inline Level* instance = nullptr;
 
     // ---- scene data
-    int id = 0;  // the level id (1 to 18, and 20)
+    int id = 0;                                            // the level id (1 to 18, and 20)
     std::vector<engine::Ref<Interactable>> interactables;  // may hold empty entries
     std::vector<engine::Ref<View>> views;                  // ordered by id at Init
     engine::Ref<Exit> exit;
@@ -134,7 +140,8 @@ public:
     // Closes every view, switches the room's targets off and stops listening to the bus.
     virtual void Disable();
     // The base acts only on the AR stand's drag base.
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
     virtual bool CanShowHelpButton();
     virtual bool CanShowHint();
 

@@ -28,9 +28,10 @@ void Stand::SetRotation(float degrees) {
 void Stand::HideGhostDoor() {
     if (engine::GameObject* top = platform.Get()) top->SetActive(true);
     engine::Ref<Stand> self(this);
-    engine::Tween::Value(this, 0.0f, 1.0f, ghostDoorDissolveSpeed, [self](float v) {
-        if (self) self->SetDissolve(v);
-    })
+    engine::Tween::Value(this, 0.0f, 1.0f, ghostDoorDissolveSpeed,
+                         [self](float v) {
+                             if (self) self->SetDissolve(v);
+                         })
         .SetEase(engine::Ease::OutCubic)
         .OnComplete([self] {
             if (self && self->ghostDoor) self->ghostDoor->SetActive(false);

@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::GameObject> platform;   // the stand's top
     engine::Ref<engine::GameObject> ghostDoor;  // translucent door until the room rises
     std::vector<engine::Ref<engine::MeshRenderer>> ghostDoorRends;
-    float ghostDoorDissolveSpeed = 0.5f;  // seconds of the door's dissolve
+    float ghostDoorDissolveSpeed = 0.5f;     // seconds of the door's dissolve
     engine::Ref<engine::GameObject> tunnel;  // the exit tunnel
     engine::Ref<BaseComponent> dragBase;     // dragged to turn the level
 

@@ -12,7 +12,8 @@ void BottomBracket::Init() {
 
 void BottomBracket::SetNoARView() {
     if (engine::RectTransform* ar = arButton.Get()) ar->gameObject().SetActive(false);
-    if (engine::RectTransform* back = backButton.Get()) back->SetLocalPosition(glm::vec3(androidBackButtonPos, 0.0f));
+    if (engine::RectTransform* back = backButton.Get())
+        back->SetLocalPosition(glm::vec3(androidBackButtonPos, 0.0f));
     if (engine::RectTransform* options = optionsButton.Get())
         options->SetLocalPosition(glm::vec3(androidOptionsButtonPos, 0.0f));
 }

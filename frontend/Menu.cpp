@@ -57,7 +57,8 @@ void Menu::Init(IUIParent* parent) {
 void Menu::Open() {
     gameObject().SetActive(true);
     engine::RectTransform::Of(gameObject()).SetLocalPosition(glm::vec3(0.0f));
-    if (engine::Button* back = backButton.Get()) backListener = back->onClick.AddListener([this] { GoBack(); });
+    if (engine::Button* back = backButton.Get())
+        backListener = back->onClick.AddListener([this] { GoBack(); });
 }
 
 void Menu::Close() {
@@ -78,9 +79,11 @@ void Menu::GoBack() {
 }
 
 void Menu::SetBackgroundsAlpha() {
-    if (engine::Image* main = menuMainBackground.Get()) main->SetColor({0.0f, 0.0f, 0.0f, Tuning().menuBackgroundAlpha});
+    if (engine::Image* main = menuMainBackground.Get())
+        main->SetColor({0.0f, 0.0f, 0.0f, Tuning().menuBackgroundAlpha});
     for (const auto& ref : menuContentBackgrounds)
-        if (engine::Image* image = ref.Get()) image->SetColor({0.0f, 0.0f, 0.0f, Tuning().menuContentBackgroundAlpha});
+        if (engine::Image* image = ref.Get())
+            image->SetColor({0.0f, 0.0f, 0.0f, Tuning().menuContentBackgroundAlpha});
 }
 
 void Menu::HandleScreenRatio() {
@@ -101,9 +104,7 @@ bool Menu::IsMuted(const std::string& buttonName) const {
     return std::find(mutedButtons.begin(), mutedButtons.end(), buttonName) != mutedButtons.end();
 }
 
-void Menu::PlayTapSound() {
-    SoundEngine::PlaySound(TAP_SOUND, TAP_SOUND_VOLUME);
-}
+void Menu::PlayTapSound() { SoundEngine::PlaySound(TAP_SOUND, TAP_SOUND_VOLUME); }
 
 bool Menu::ArSupported() { return AR::isSupported; }
 

@@ -28,7 +28,7 @@ public:
     static constexpr float TAP_SOUND_VOLUME = 0.75f;
 
     // ---- scene data
-    engine::Ref<engine::Button> backButton;  // optional; while open its click means back
+    engine::Ref<engine::Button> backButton;                      // optional; while open its click means back
     std::vector<engine::Ref<engine::GameObject>> topObjects;     // shifted up on tall screens
     std::vector<engine::Ref<engine::GameObject>> bottomObjects;  // shifted down on tall screens
     std::vector<engine::Ref<engine::Button>> buttons;            // clicks go to ButtonClicked
@@ -36,7 +36,7 @@ public:
     std::vector<engine::Ref<engine::Image>> menuContentBackgrounds;
     float topUIAdjustMultiplier = 1.0f;
     float bottomUIAdjustMultiplier = 1.0f;
-    std::vector<std::string> mutedButtons = {"Play",       "Back",        "HideButton", "GemHideButton",
+    std::vector<std::string> mutedButtons = {"Play",        "Back",        "HideButton", "GemHideButton",
                                              "RateUsPopup", "LevelSelect", "MainMenu"};
 
     // The common scale of menus and windows: the screen's UI scale on every axis.

@@ -21,7 +21,8 @@ void MenuButton::UpdateButtons(bool hideSmallButton) {
 }
 
 void MenuButton::UpdateTextColor(bool flag) {
-    if (engine::Text* text = menuButtonText.Get()) text->SetColor(flag ? textEnabledColor : textDisabledColor);
+    if (engine::Text* text = menuButtonText.Get())
+        text->SetColor(flag ? textEnabledColor : textDisabledColor);
 }
 
 void MenuButton::EnableImageButton(bool flag) {

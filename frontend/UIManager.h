@@ -34,14 +34,14 @@ public:
     // ---- scene data
     engine::Ref<Main> main;
     engine::Ref<MainMenu> mainMenu;
-    engine::Ref<Menu> shop;         // the chapter menu
+    engine::Ref<Menu> shop;  // the chapter menu
     engine::Ref<Menu> levelSelect;
-    engine::Ref<Menu> levelUi;      // the in-level heads-up display
+    engine::Ref<Menu> levelUi;  // the in-level heads-up display
     engine::Ref<Windows> windows;
     engine::Ref<engine::GameObject> vignette;
 
     std::array<engine::Ref<Menu>, MENU_COUNT> menus;  // built by Init
-    engine::Ref<Menu> currentMenu;                     // the menu last opened
+    engine::Ref<Menu> currentMenu;                    // the menu last opened
     // The chapter the level select shows (0 to 3 regular, 4 blue and 5 red epilogue).
     int chapter = 0;
 

@@ -14,7 +14,8 @@ void Window::Init(IUIParent* parent) {
     if (engine::Button* around = mainBackground.Get())
         mainBackgroundListener = around->onClick.AddListener([this] { GoBack(); });
     if (engine::Image* content = contentBackground.Get()) {
-        const float alpha = Settings::instance ? Settings::instance->menuContentBackgroundAlpha : Settings().menuContentBackgroundAlpha;
+        const float alpha = Settings::instance ? Settings::instance->menuContentBackgroundAlpha
+                                               : Settings().menuContentBackgroundAlpha;
         content->SetColor({0.0f, 0.0f, 0.0f, alpha});
     }
 }

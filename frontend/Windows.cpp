@@ -22,8 +22,8 @@ void Windows::Init(IUIParent* parent) {
     instance = this;
     owner = parent;
     oldWindowType = currentWindowType = WindowType::NONE;
-    menus = {options, notes, howToPlay, credits, help, settings, rate, cameraAccess, exitWindow,
-             engine::Ref<Window>(googlePlayWindow.Get())};
+    menus = {options,  notes, howToPlay,    credits,    help,
+             settings, rate,  cameraAccess, exitWindow, engine::Ref<Window>(googlePlayWindow.Get())};
     for (const auto& ref : menus)
         if (Window* window = ref.Get()) window->Init(this);
     SetBackgroundAlpha(0.0f);
@@ -58,9 +58,10 @@ void Windows::ShowWindow() {
 void Windows::CloseCurrentWindow() {
     Window* window = currentWindow.Get();
     if (busy || !window) {
-        engine::Log::Info(std::string("Reason to exiting CloseWindow early: busy? ") + (busy ? "True" : "False") +
-                          ", current window null? " +
-                          (window ? window->gameObject().name() + " (" + window->typeName() + ")" : std::string()));
+        engine::Log::Info(
+            std::string("Reason to exiting CloseWindow early: busy? ") + (busy ? "True" : "False") +
+            ", current window null? " +
+            (window ? window->gameObject().name() + " (" + window->typeName() + ")" : std::string()));
         return;
     }
     busy = true;
@@ -119,17 +120,28 @@ void Windows::ChildClosed(Menu* menu) {
 
 Window* Windows::GetWindow(WindowType type) const {
     switch (type) {
-        case WindowType::OPTIONS: return options.Get();
-        case WindowType::NOTES: return notes.Get();
-        case WindowType::HOWTOPLAY: return howToPlay.Get();
-        case WindowType::SETTINGS: return settings.Get();
-        case WindowType::CREDITS: return credits.Get();
-        case WindowType::HELP: return help.Get();
-        case WindowType::RATE: return rate.Get();
-        case WindowType::CAMERA_ACCESS: return cameraAccess.Get();
-        case WindowType::EXIT: return exitWindow.Get();
-        case WindowType::GOOGLE_PLAY: return googlePlayWindow.Get();
-        default: return nullptr;
+        case WindowType::OPTIONS:
+            return options.Get();
+        case WindowType::NOTES:
+            return notes.Get();
+        case WindowType::HOWTOPLAY:
+            return howToPlay.Get();
+        case WindowType::SETTINGS:
+            return settings.Get();
+        case WindowType::CREDITS:
+            return credits.Get();
+        case WindowType::HELP:
+            return help.Get();
+        case WindowType::RATE:
+            return rate.Get();
+        case WindowType::CAMERA_ACCESS:
+            return cameraAccess.Get();
+        case WindowType::EXIT:
+            return exitWindow.Get();
+        case WindowType::GOOGLE_PLAY:
+            return googlePlayWindow.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -155,25 +167,37 @@ void Windows::HideBackground() {
 void Windows::FadeBackground(float from, float to, bool showing) {
     // One fade at a time: a fade-in still running must not darken the screen after a fade-out.
     if (backgroundTween) engine::Tween::Cancel(backgroundTween);
-    backgroundTween = engine::Tween::Value(this, from, to, BACKGROUND_FADE_TIME, [this](float v) { SetBackgroundAlpha(v); })
-                          .SetEase(showing ? engine::Ease::InCubic : engine::Ease::OutCubic)
-                          .OnComplete([this] { backgroundTween = 0; })
-                          .Id();
+    backgroundTween =
+        engine::Tween::Value(this, from, to, BACKGROUND_FADE_TIME, [this](float v) { SetBackgroundAlpha(v); })
+            .SetEase(showing ? engine::Ease::InCubic : engine::Ease::OutCubic)
+            .OnComplete([this] { backgroundTween = 0; })
+            .Id();
 }
 
 const char* Windows::WindowTypeName(WindowType type) {
     switch (type) {
-        case WindowType::NONE: return "NONE";
-        case WindowType::OPTIONS: return "OPTIONS";
-        case WindowType::NOTES: return "NOTES";
-        case WindowType::HOWTOPLAY: return "HOWTOPLAY";
-        case WindowType::SETTINGS: return "SETTINGS";
-        case WindowType::CREDITS: return "CREDITS";
-        case WindowType::HELP: return "HELP";
-        case WindowType::RATE: return "RATE";
-        case WindowType::CAMERA_ACCESS: return "CAMERA_ACCESS";
-        case WindowType::EXIT: return "EXIT";
-        case WindowType::GOOGLE_PLAY: return "GOOGLE_PLAY";
+        case WindowType::NONE:
+            return "NONE";
+        case WindowType::OPTIONS:
+            return "OPTIONS";
+        case WindowType::NOTES:
+            return "NOTES";
+        case WindowType::HOWTOPLAY:
+            return "HOWTOPLAY";
+        case WindowType::SETTINGS:
+            return "SETTINGS";
+        case WindowType::CREDITS:
+            return "CREDITS";
+        case WindowType::HELP:
+            return "HELP";
+        case WindowType::RATE:
+            return "RATE";
+        case WindowType::CAMERA_ACCESS:
+            return "CAMERA_ACCESS";
+        case WindowType::EXIT:
+            return "EXIT";
+        case WindowType::GOOGLE_PLAY:
+            return "GOOGLE_PLAY";
     }
     return "?";
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Signal.h"
 #include "frontend/IUIParent.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 class Image;
@@ -45,8 +45,8 @@ public:
     WindowType currentWindowType = WindowType::NONE;
     WindowType oldWindowType = WindowType::NONE;     // the one-step history
     WindowType targetWindowType = WindowType::NONE;  // opens when the closing window has closed
-    engine::Ref<Window> currentWindow;               // from the start of its opening to the end of its closing
-    bool busy = false;                               // a window is closing
+    engine::Ref<Window> currentWindow;  // from the start of its opening to the end of its closing
+    bool busy = false;                  // a window is closing
 
     // ---- scene data
     engine::Ref<engine::Image> background;  // the dim full-screen image; it carries a button

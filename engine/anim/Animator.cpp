@@ -1,11 +1,11 @@
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimatableFloat.h"
 #include "engine/anim/AnimatableRect.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -7,7 +7,10 @@
 namespace engine {
 
 Engine::Engine(EngineOptions options)
-    : audio(std::move(options.audioBackend)), platform(world), random(options.seed), isHeadless(options.headless) {
+    : audio(std::move(options.audioBackend)),
+      platform(world),
+      random(options.seed),
+      isHeadless(options.headless) {
     world.MakeCurrent();
     RegisterEngineComponents();
     resources.SetRoot(options.assetRoot.empty() ? std::string(HALVIK_ASSET_DIR) : options.assetRoot);

@@ -2,10 +2,9 @@
 // The engine in one object: the world and every service it runs, and the frame loop in
 // its fixed order. The window build and the headless harness both drive a frame through
 // Frame(dt); headless every frame is exactly 1/60 s.
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Resources.h"

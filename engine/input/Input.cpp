@@ -108,7 +108,8 @@ float Spread(const std::vector<const Finger*>& fingers, bool previous) {
     for (const Finger* f : fingers) centre += previous ? f->lastScreenPosition : f->screenPosition;
     centre /= static_cast<float>(fingers.size());
     float total = 0.0f;
-    for (const Finger* f : fingers) total += glm::distance(previous ? f->lastScreenPosition : f->screenPosition, centre);
+    for (const Finger* f : fingers)
+        total += glm::distance(previous ? f->lastScreenPosition : f->screenPosition, centre);
     return total / static_cast<float>(fingers.size());
 }
 

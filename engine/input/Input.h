@@ -3,10 +3,9 @@
 // device's).
 // Events are injected (by the window or a test) at any time and applied at the start of
 // the next frame, so every component sees one consistent state per frame.
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -59,7 +58,8 @@ public:
     const std::vector<Finger>& fingers() const { return fingerList; }
 
     // Gesture helpers over a finger list.
-    std::vector<const Finger*> GetFingers(bool ignoreStartedOverGui, bool ignoreIsOverGui, int requiredCount) const;
+    std::vector<const Finger*> GetFingers(bool ignoreStartedOverGui, bool ignoreIsOverGui,
+                                          int requiredCount) const;
     static glm::vec2 ScreenDelta(const std::vector<const Finger*>& fingers);
     // Current spread over previous spread (1 when unchanged), with the wheel weighted in.
     float PinchScale(const std::vector<const Finger*>& fingers, float wheelSensitivity) const;

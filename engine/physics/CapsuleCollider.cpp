@@ -9,7 +9,8 @@ void CapsuleCollider::Awake() {
     const int axis = std::clamp(direction, 0, 2);
     if (auto bounds = ObjectBounds()) {
         if (height == 0.0f) height = bounds->size[axis];
-        if (radius == 0.0f) radius = 0.5f * std::max(bounds->size[(axis + 1) % 3], bounds->size[(axis + 2) % 3]);
+        if (radius == 0.0f)
+            radius = 0.5f * std::max(bounds->size[(axis + 1) % 3], bounds->size[(axis + 2) % 3]);
         center = bounds->center;
     } else {
         if (height == 0.0f) height = 2.0f;

@@ -3,10 +3,9 @@
 // overlap and rigid bodies collide with. It is in the physics world exactly while it is
 // enabled on an active object, so a switched-off collider is never hit.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Component.h"
@@ -22,10 +21,10 @@ struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};   // box
-    float radius = 0.5f;    // sphere, capsule
-    float height = 2.0f;    // capsule, end to end
-    int direction = 1;      // capsule axis: 0 x, 1 y, 2 z
+    glm::vec3 size{1.0f};                              // box
+    float radius = 0.5f;                               // sphere, capsule
+    float height = 2.0f;                               // capsule, end to end
+    int direction = 1;                                 // capsule axis: 0 x, 1 y, 2 z
     const std::vector<glm::vec3>* vertices = nullptr;  // mesh
     const std::vector<uint32_t>* indices = nullptr;
     uint64_t meshRevision = 0;

@@ -1,13 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
 #include <utility>
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
@@ -132,7 +132,8 @@ BuiltShape BuildShape(const ColliderShape& spec, const glm::vec3& worldScale, co
         const auto& indices = *spec.indices;
         bool badIndex = false;
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+            if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
+                indices[i + 2] >= vertices.size()) {
                 badIndex = true;
                 continue;
             }
@@ -140,7 +141,8 @@ BuiltShape BuildShape(const ColliderShape& spec, const glm::vec3& worldScale, co
         }
         if (badIndex)
             Log::WarnOnce("MeshCollider indices " + PathOf(owner),
-                          "MeshCollider on " + PathOf(owner) + ": triangles with vertex indices out of range are left out");
+                          "MeshCollider on " + PathOf(owner) +
+                              ": triangles with vertex indices out of range are left out");
         if (!out.indices.empty()) {
             out.vertices.reserve(vertices.size() * 3);
             for (const glm::vec3& v : vertices) {
@@ -148,11 +150,13 @@ BuiltShape BuildShape(const ColliderShape& spec, const glm::vec3& worldScale, co
                 out.vertices.insert(out.vertices.end(), {s.x, s.y, s.z});
             }
             out.mesh = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(out.indices.size() / 3), out.indices.data(), static_cast<int>(3 * sizeof(int)),
-                static_cast<int>(vertices.size()), out.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+                static_cast<int>(out.indices.size() / 3), out.indices.data(),
+                static_cast<int>(3 * sizeof(int)), static_cast<int>(vertices.size()), out.vertices.data(),
+                static_cast<int>(3 * sizeof(btScalar)));
             out.shape = std::make_unique<btBvhTriangleMeshShape>(out.mesh.get(), true, true);
-            auto hull = std::make_unique<btConvexHullShape>(out.vertices.data(), static_cast<int>(vertices.size()),
-                                                             static_cast<int>(3 * sizeof(btScalar)));
+            auto hull =
+                std::make_unique<btConvexHullShape>(out.vertices.data(), static_cast<int>(vertices.size()),
+                                                    static_cast<int>(3 * sizeof(btScalar)));
             hull->optimizeConvexHull();
             hull->setMargin(0.005f);
             out.hull = std::move(hull);
@@ -207,9 +211,10 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         auto* record = static_cast<ColliderRecord*>(result.m_collisionObject->getUserPointer());
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         m_collisionObject = result.m_collisionObject;
         const Hit hit{record, result.m_hitFraction, normal};
         if (!collectAll) {
@@ -264,7 +269,8 @@ struct TriggerCallback : btCollisionWorld::ContactResultCallback {
 struct WakeCallback : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (object->getUserIndex() == kBodyTag && !object->isStaticOrKinematicObject()) object->activate(true);
+        if (object->getUserIndex() == kBodyTag && !object->isStaticOrKinematicObject())
+            object->activate(true);
         return true;
     }
 };
@@ -393,8 +399,8 @@ struct PhysicsWorld::Impl {
             shape->calculateLocalInertia(mass, inertia);
             body.setMassProps(mass, inertia);
         }
-        int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        int flags = body.getCollisionFlags() &
+                    ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         if (!b.solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         body.setCollisionFlags(flags);
@@ -438,8 +444,8 @@ struct PhysicsWorld::Impl {
     // Takes in changed Rigidbody settings; a switch between kinematic and dynamic starts still.
     bool ApplySettings(BodyRecord& b) {
         const Rigidbody& rb = *b.rigidbody;
-        if (rb.mass == b.mass && rb.isKinematic == b.kinematic && rb.useGravity == b.gravity && rb.drag == b.drag &&
-            rb.angularDrag == b.angularDrag)
+        if (rb.mass == b.mass && rb.isKinematic == b.kinematic && rb.useGravity == b.gravity &&
+            rb.drag == b.drag && rb.angularDrag == b.angularDrag)
             return false;
         const bool switched = rb.isKinematic != b.kinematic;
         b.mass = rb.mass;
@@ -573,7 +579,8 @@ struct PhysicsWorld::Impl {
     }
 
     static Overlap MakeOverlap(const ColliderRecord& a, const ColliderRecord& b) {
-        return Overlap{a.collider, b.collider, a.body ? a.body->object : nullptr, b.body ? b.body->object : nullptr};
+        return Overlap{a.collider, b.collider, a.body ? a.body->object : nullptr,
+                       b.body ? b.body->object : nullptr};
     }
 
     void DeliverExit(const Overlap& o) {
@@ -717,8 +724,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     return Cast(origin, direction, maxDistance, layerMask, hitTriggers, true);
 }
 
-std::vector<RaycastHit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           uint32_t layerMask, bool hitTriggers, bool all) {
+std::vector<RaycastHit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, uint32_t layerMask, bool hitTriggers,
+                                           bool all) {
     std::vector<RaycastHit> out;
     const float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0.0f) || !Finite(origin) || !Finite(direction)) return out;
@@ -744,7 +752,8 @@ std::vector<RaycastHit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::v
         hit.normal = normal;
         out.push_back(hit);
     }
-    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(out.begin(), out.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
 }
 
@@ -810,7 +819,8 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
     Impl& I = *impl;
     GameObject& object = rigidbody.gameObject();
     if (I.bodyByObject.count(&object)) {
-        Log::Warning("Rigidbody on " + object.Path() + ": the object already has a rigid body; this one is ignored");
+        Log::Warning("Rigidbody on " + object.Path() +
+                     ": the object already has a rigid body; this one is ignored");
         return;
     }
     auto owned = std::make_unique<BodyRecord>();
@@ -869,7 +879,8 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
         r->body = I.FindBody(r->collider->gameObject());
         if (r->body) {
             r->body->colliders.push_back(r);
-            if (std::find(gainers.begin(), gainers.end(), r->body) == gainers.end()) gainers.push_back(r->body);
+            if (std::find(gainers.begin(), gainers.end(), r->body) == gainers.end())
+                gainers.push_back(r->body);
         }
         I.Place(*r);
         I.AddObject(*r);
@@ -892,18 +903,27 @@ void PhysicsWorld::AddForce(Rigidbody& rigidbody, const glm::vec3& force, ForceM
     impl->ApplySettings(*b);
     if (b->kinematic) return;
     if (!Finite(force)) {
-        Log::WarnOnce("Rigidbody force " + rigidbody.gameObject().Path(),
-                      "Rigidbody on " + rigidbody.gameObject().Path() + ": a force that is not finite is ignored");
+        Log::WarnOnce(
+            "Rigidbody force " + rigidbody.gameObject().Path(),
+            "Rigidbody on " + rigidbody.gameObject().Path() + ": a force that is not finite is ignored");
         return;
     }
     btRigidBody& body = *b->body;
     const btVector3 v = ToBt(force);
     const btScalar mass = body.getInvMass() > 0 ? 1.0f / body.getInvMass() : 0.0f;
     switch (mode) {
-        case ForceMode::Force: body.applyCentralForce(v); break;
-        case ForceMode::Acceleration: body.applyCentralForce(v * mass); break;
-        case ForceMode::Impulse: body.applyCentralImpulse(v); break;
-        case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + v); break;
+        case ForceMode::Force:
+            body.applyCentralForce(v);
+            break;
+        case ForceMode::Acceleration:
+            body.applyCentralForce(v * mass);
+            break;
+        case ForceMode::Impulse:
+            body.applyCentralImpulse(v);
+            break;
+        case ForceMode::VelocityChange:
+            body.setLinearVelocity(body.getLinearVelocity() + v);
+            break;
     }
     body.activate(true);
 }
@@ -914,8 +934,9 @@ void PhysicsWorld::AddTorque(Rigidbody& rigidbody, const glm::vec3& torque, Forc
     impl->ApplySettings(*b);
     if (b->kinematic) return;
     if (!Finite(torque)) {
-        Log::WarnOnce("Rigidbody torque " + rigidbody.gameObject().Path(),
-                      "Rigidbody on " + rigidbody.gameObject().Path() + ": a torque that is not finite is ignored");
+        Log::WarnOnce(
+            "Rigidbody torque " + rigidbody.gameObject().Path(),
+            "Rigidbody on " + rigidbody.gameObject().Path() + ": a torque that is not finite is ignored");
         return;
     }
     btRigidBody& body = *b->body;
@@ -928,10 +949,18 @@ void PhysicsWorld::AddTorque(Rigidbody& rigidbody, const glm::vec3& torque, Forc
         return basis * btVector3(local.x() * inertia.x(), local.y() * inertia.y(), local.z() * inertia.z());
     };
     switch (mode) {
-        case ForceMode::Force: body.applyTorque(v); break;
-        case ForceMode::Acceleration: body.applyTorque(inertiaTimes(v)); break;
-        case ForceMode::Impulse: body.applyTorqueImpulse(v); break;
-        case ForceMode::VelocityChange: body.setAngularVelocity(body.getAngularVelocity() + v); break;
+        case ForceMode::Force:
+            body.applyTorque(v);
+            break;
+        case ForceMode::Acceleration:
+            body.applyTorque(inertiaTimes(v));
+            break;
+        case ForceMode::Impulse:
+            body.applyTorqueImpulse(v);
+            break;
+        case ForceMode::VelocityChange:
+            body.setAngularVelocity(body.getAngularVelocity() + v);
+            break;
     }
     body.activate(true);
 }

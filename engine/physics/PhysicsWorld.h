@@ -5,11 +5,10 @@
 // game delta and it runs fixed 0.02 s steps, reporting trigger overlaps after each.
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/physics/Rigidbody.h"
 
@@ -25,7 +24,7 @@ struct RaycastHit {
     GameObject* gameObject = nullptr;  // the collider's object
     Rigidbody* rigidbody = nullptr;    // the body the collider moves with, if any
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};            // faces back along the ray
+    glm::vec3 normal{0.0f};  // faces back along the ray
     float distance = 0.0f;
 };
 

@@ -41,7 +41,9 @@ void Rigidbody::SetVelocity(const glm::vec3& value) {
     if (physics) physics->SetVelocity(*this, value, false);
 }
 
-glm::vec3 Rigidbody::angularVelocity() const { return physics ? physics->Velocity(*this, true) : glm::vec3(0.0f); }
+glm::vec3 Rigidbody::angularVelocity() const {
+    return physics ? physics->Velocity(*this, true) : glm::vec3(0.0f);
+}
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& value) {
     if (physics) physics->SetVelocity(*this, value, true);

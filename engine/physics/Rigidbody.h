@@ -26,7 +26,7 @@ public:
     float mass = 1.0f;
     bool isKinematic = false;
     bool useGravity = true;
-    float drag = 0.0f;          // linear: the speed lost per second is about speed * drag
+    float drag = 0.0f;  // linear: the speed lost per second is about speed * drag
     float angularDrag = 0.05f;
 
     // Pushes, in world axes (the Relative forms take the object's own axes). A kinematic body

@@ -19,7 +19,6 @@
 
 namespace engine {
 
-
 void RegisterRenderComponents() {
     RegisterEnum<PrimitiveShape>({{"box", PrimitiveShape::Box},
                                   {"sphere", PrimitiveShape::Sphere},

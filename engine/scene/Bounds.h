@@ -2,9 +2,8 @@
 // An axis-aligned box in an object's own space, and the mix-in through which a component
 // (the mesh renderer) tells others how big its object's mesh is. Colliders added without a
 // size fit themselves to it.
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace engine {
 

@@ -12,6 +12,8 @@ void Component::SetEnabled(bool value) {
     if (World* world = World::Current()) world->OnComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return isEnabled && !destroyed && owner && owner->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return isEnabled && !destroyed && owner && owner->activeInHierarchy();
+}
 
 }  // namespace engine

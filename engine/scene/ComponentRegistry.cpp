@@ -68,7 +68,9 @@ bool ReadColor(const Json& j, glm::vec4& out) {
         if (s[0] != '#') return false;
         for (size_t i = 1; i < s.size(); ++i)
             if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-        auto byte = [&](size_t at) { return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+        auto byte = [&](size_t at) {
+            return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+        };
         out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
         return true;
     }
@@ -95,7 +97,8 @@ std::string Describe(const Json& j) {
 
 bool FieldCodec<glm::quat>::Read(const Json& j, glm::quat& out, LoadContext& ctx) {
     float e[3];
-    if (!detail::ReadFloats(j, e, 3)) return ctx.Error("expected Euler degrees [x, y, z], got " + detail::Describe(j)), false;
+    if (!detail::ReadFloats(j, e, 3))
+        return ctx.Error("expected Euler degrees [x, y, z], got " + detail::Describe(j)), false;
     out = EulerDegreesToQuat({e[0], e[1], e[2]});
     return true;
 }
@@ -119,12 +122,16 @@ bool FieldCodec<Curve>::Read(const Json& j, Curve& out, LoadContext& ctx) {
             linear = false;
             Curve::Key key;
             double v;
-            if (!k.contains("time") || !detail::ReadNumber(k["time"], v)) return ctx.Error("curve key without a time"), false;
+            if (!k.contains("time") || !detail::ReadNumber(k["time"], v))
+                return ctx.Error("curve key without a time"), false;
             key.time = static_cast<float>(v);
-            if (!k.contains("value") || !detail::ReadNumber(k["value"], v)) return ctx.Error("curve key without a value"), false;
+            if (!k.contains("value") || !detail::ReadNumber(k["value"], v))
+                return ctx.Error("curve key without a value"), false;
             key.value = static_cast<float>(v);
-            if (k.contains("inTangent") && detail::ReadNumber(k["inTangent"], v)) key.inTangent = static_cast<float>(v);
-            if (k.contains("outTangent") && detail::ReadNumber(k["outTangent"], v)) key.outTangent = static_cast<float>(v);
+            if (k.contains("inTangent") && detail::ReadNumber(k["inTangent"], v))
+                key.inTangent = static_cast<float>(v);
+            if (k.contains("outTangent") && detail::ReadNumber(k["outTangent"], v))
+                key.outTangent = static_cast<float>(v);
             keys.push_back(key);
             continue;
         }
@@ -145,7 +152,8 @@ bool ComponentType::Call(Component& component, const std::string& operation, con
     try {
         it->second(component, arg);
     } catch (const std::exception& ex) {
-        Log::Error("exception in " + name + "." + operation + " of " + component.gameObject().Path() + ": " + ex.what());
+        Log::Error("exception in " + name + "." + operation + " of " + component.gameObject().Path() + ": " +
+                   ex.what());
     }
     return true;
 }
@@ -180,7 +188,8 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
     return names;
 }
 
-bool ComponentRegistry::Call(Component& component, const std::string& operation, const OperationArg& arg) const {
+bool ComponentRegistry::Call(Component& component, const std::string& operation,
+                             const OperationArg& arg) const {
     const ComponentType* type = TypeOf(component);
     if (!type || !type->Call(component, operation, arg)) {
         Log::Warning("no operation \"" + operation + "\" on " + component.gameObject().Path());

@@ -4,18 +4,17 @@
 // its types from one function (RegisterRenderComponents, ...); the loader reads fields by
 // name and reports a wrong value with the file, the object path and the field.
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
@@ -43,7 +42,8 @@ public:
 
     // References resolve after every object of the file exists. `resolve` gets the object the
     // path names (relative paths from `self`) and the component name after '#', if any.
-    using Resolver = std::function<bool(GameObject* target, const std::string& componentName, std::string& error)>;
+    using Resolver =
+        std::function<bool(GameObject* target, const std::string& componentName, std::string& error)>;
     void DeferReference(const std::string& path, Resolver resolve);
     // Runs every deferred reference; a path naming nothing is an error ("dangling reference").
     void ResolveReferences(const std::function<GameObject*(GameObject* from, const std::string& path)>& find);
@@ -147,7 +147,6 @@ RecordBuilder<R> RegisterRecord() {
 
 // ---- field readers ------------------------------------------------------------
 
-
 template <>
 struct FieldCodec<bool> {
     static bool Read(const Json& j, bool& out, LoadContext& ctx) {
@@ -161,7 +160,8 @@ template <class N>
 struct FieldCodec<N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>>> {
     static bool Read(const Json& j, N& out, LoadContext& ctx) {
         double v;
-        if (!detail::ReadNumber(j, v)) return ctx.Error("expected a number, got " + detail::Describe(j)), false;
+        if (!detail::ReadNumber(j, v))
+            return ctx.Error("expected a number, got " + detail::Describe(j)), false;
         if constexpr (std::is_integral_v<N>) {
             if (v != static_cast<double>(static_cast<long long>(v)))
                 return ctx.Error("expected a whole number, got " + detail::Describe(j)), false;
@@ -187,7 +187,8 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<glm::vec2> {
     static bool Read(const Json& j, glm::vec2& out, LoadContext& ctx) {
-        if (!detail::ReadFloats(j, &out.x, 2)) return ctx.Error("expected [x, y], got " + detail::Describe(j)), false;
+        if (!detail::ReadFloats(j, &out.x, 2))
+            return ctx.Error("expected [x, y], got " + detail::Describe(j)), false;
         return true;
     }
 };
@@ -204,7 +205,8 @@ template <>
 struct FieldCodec<glm::vec4> {
     static bool Read(const Json& j, glm::vec4& out, LoadContext& ctx) {
         if (!detail::ReadColor(j, out))
-            return ctx.Error("expected a colour \"#rrggbb[aa]\" or [r, g, b, a], got " + detail::Describe(j)), false;
+            return ctx.Error("expected a colour \"#rrggbb[aa]\" or [r, g, b, a], got " + detail::Describe(j)),
+                   false;
         return true;
     }
 };
@@ -215,7 +217,8 @@ struct FieldCodec<glm::quat> {
 };
 template <>
 struct FieldCodec<Curve> {
-    static bool Read(const Json& j, Curve& out, LoadContext& ctx);  // [[t, v], ...] or [{time, value, inTangent, outTangent}]
+    static bool Read(const Json& j, Curve& out,
+                     LoadContext& ctx);  // [[t, v], ...] or [{time, value, inTangent, outTangent}]
 };
 
 template <class E>
@@ -228,7 +231,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     return true;
                 }
             std::string known;
-            for (const auto& entry : EnumNames<E>::Table()) known += (known.empty() ? "" : ", ") + entry.first;
+            for (const auto& entry : EnumNames<E>::Table())
+                known += (known.empty() ? "" : ", ") + entry.first;
             return ctx.Error("unknown value " + detail::Describe(j) + " (known: " + known + ")"), false;
         }
         double v;
@@ -278,24 +282,24 @@ struct FieldCodec<Ref<T>> {
         if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return true;
         if (!j.is_string()) return ctx.Error("expected an object path, got " + detail::Describe(j)), false;
         Ref<T>* slot = &out;  // fields live in the component, which outlives the load
-        ctx.DeferReference(j.get<std::string>(),
-                           [slot](GameObject* target, const std::string& componentName, std::string& error) {
-                               if constexpr (std::is_same_v<T, GameObject>) {
-                                   *slot = Ref<T>(target);
-                                   return true;
-                               } else {
-                                   for (const auto& c : target->components()) {
-                                       T* typed = dynamic_cast<T*>(c.get());
-                                       if (typed && (componentName.empty() || c->typeName() == componentName)) {
-                                           *slot = Ref<T>(typed);
-                                           return true;
-                                       }
-                                   }
-                                   error = "the object has no component of the field's type" +
-                                           (componentName.empty() ? std::string() : " named " + componentName);
-                                   return false;
-                               }
-                           });
+        ctx.DeferReference(j.get<std::string>(), [slot](GameObject* target, const std::string& componentName,
+                                                        std::string& error) {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                *slot = Ref<T>(target);
+                return true;
+            } else {
+                for (const auto& c : target->components()) {
+                    T* typed = dynamic_cast<T*>(c.get());
+                    if (typed && (componentName.empty() || c->typeName() == componentName)) {
+                        *slot = Ref<T>(typed);
+                        return true;
+                    }
+                }
+                error = "the object has no component of the field's type" +
+                        (componentName.empty() ? std::string() : " named " + componentName);
+                return false;
+            }
+        });
         return true;
     }
 };

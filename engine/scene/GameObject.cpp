@@ -57,7 +57,8 @@ GameObject* FindBySegments(GameObject* from, std::string_view path) {
     if (path.empty()) return from;
     const size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (head.empty() || head == ".") return FindBySegments(from, rest);
     if (head == "..") {
         if (from->parent()) return FindBySegments(from->parent(), rest);

@@ -5,7 +5,9 @@ namespace {
 uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : token(std::make_shared<ObjectToken>()), instanceId(nextInstanceId++) { token->object = this; }
+Object::Object() : token(std::make_shared<ObjectToken>()), instanceId(nextInstanceId++) {
+    token->object = this;
+}
 
 Object::~Object() { token->object = nullptr; }
 

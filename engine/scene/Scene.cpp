@@ -51,7 +51,8 @@ GameObject* Scene::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
     const size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (const auto& root : rootObjects) {
         if (root->name() != head) continue;
         if (rest.empty()) return root.get();

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-SceneManager::SceneManager() : persistent(std::make_unique<Scene>("Persistent")) { persistent->isLive = true; }
+SceneManager::SceneManager() : persistent(std::make_unique<Scene>("Persistent")) {
+    persistent->isLive = true;
+}
 
 void SceneManager::LoadScene(const std::string& name) { pending = name; }
 

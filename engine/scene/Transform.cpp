@@ -1,7 +1,6 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/math/Math.h"
@@ -98,7 +97,9 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     localRot = glm::normalize(q);
     MarkDirty();
 }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerDegreesToQuat(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerDegreesToQuat(degrees));
+}
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScl = s;
     MarkDirty();
@@ -186,13 +187,16 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
         const Transform* t = *it;
         local = glm::inverse(t->localRot) * (local - t->localPos);
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
-        local = {safeDiv(local.x, t->localScl.x), safeDiv(local.y, t->localScl.y), safeDiv(local.z, t->localScl.z)};
+        local = {safeDiv(local.x, t->localScl.x), safeDiv(local.y, t->localScl.y),
+                 safeDiv(local.z, t->localScl.z)};
     }
     return local;
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.0f));
 }

@@ -58,9 +58,9 @@ public:
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
-    glm::vec3 TransformDirection(const glm::vec3& d) const;          // rotation only
-    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;   // rotation only
-    glm::vec3 TransformVector(const glm::vec3& v) const;             // rotation and scale
+    glm::vec3 TransformDirection(const glm::vec3& d) const;         // rotation only
+    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;  // rotation only
+    glm::vec3 TransformVector(const glm::vec3& v) const;            // rotation and scale
     glm::vec3 InverseTransformVector(const glm::vec3& v) const;
 
     bool IsChildOf(const Transform* other) const;

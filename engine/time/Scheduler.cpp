@@ -81,7 +81,8 @@ void Scheduler::Run(double now) {
             Log::Error("exception in delayed action " + name);
         }
     }
-    std::erase_if(entries, [](const Entry& e) { return e.cancelled || e.owner.expired() || !e.owner.lock()->alive(); });
+    std::erase_if(
+        entries, [](const Entry& e) { return e.cancelled || e.owner.expired() || !e.owner.lock()->alive(); });
 }
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 namespace engine {
 
 struct Time {
-    float deltaTime = 0.0f;          // game seconds of this frame
+    float deltaTime = 0.0f;  // game seconds of this frame
     float unscaledDeltaTime = 0.0f;
-    double time = 0.0;               // game seconds since start-up
+    double time = 0.0;  // game seconds since start-up
     double unscaledTime = 0.0;
     double realtimeSinceStartup = 0.0;
     uint64_t frameCount = 0;

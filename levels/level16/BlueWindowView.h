@@ -3,9 +3,8 @@
 // lid open (the camera moves closer), puts the wooden doll in, puts the winding key in its back
 // and winds it: the limbs unfold, the doll slides home and the view reports Action, after which
 // the level turns this cabinet into the way to the door knob.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "framework/View.h"
@@ -44,7 +43,8 @@ public:
     bool rotSoundIsPlaying = false;
 
     void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     void OnHookUpdate();
     void PopDoor();

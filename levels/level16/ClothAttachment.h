@@ -3,9 +3,8 @@
 // object (a hook, the painting's lower bar). The component's enabled flag is the pin: while it
 // is on the particles follow the target, once switched off they hang free. Lives on the cloth's
 // object beside the ClothSolver.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,19 +27,22 @@ glm::vec3 Normalized(const glm::vec3& v, const glm::vec3& fallback) {
 void ClothSolver::OnLoaded() {
     if (columns < 2 || rows < 2)
         engine::Log::Error(level16::Where(*this, "columns/rows") + " need at least 2 each, got " +
-                           std::to_string(columns) + " x " + std::to_string(rows) + "; the cloth is not built");
+                           std::to_string(columns) + " x " + std::to_string(rows) +
+                           "; the cloth is not built");
     const int count = columns * rows;
     for (ClothAttachment* pin : Attachments())
         for (int index : pin->particles)
             if (index < 0 || index >= count)
-                engine::Log::Error(level16::Where(*pin, "particles") + " names particle " + std::to_string(index) +
-                                   " of a " + std::to_string(count) + "-particle cloth; it is ignored");
+                engine::Log::Error(level16::Where(*pin, "particles") + " names particle " +
+                                   std::to_string(index) + " of a " + std::to_string(count) +
+                                   "-particle cloth; it is ignored");
 }
 
 std::vector<ClothAttachment*> ClothSolver::Attachments() const {
     std::vector<ClothAttachment*> result;
     for (const auto& c : gameObject().components())
-        if (auto* pin = dynamic_cast<ClothAttachment*>(c.get()); pin && !c->IsDestroying()) result.push_back(pin);
+        if (auto* pin = dynamic_cast<ClothAttachment*>(c.get()); pin && !c->IsDestroying())
+            result.push_back(pin);
     return result;
 }
 
@@ -52,8 +54,8 @@ void ClothSolver::Build() {
     positions.clear();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const glm::vec3 local(-0.5f * width + dx * static_cast<float>(c), 0.5f * height - dy * static_cast<float>(r),
-                                  0.0f);
+            const glm::vec3 local(-0.5f * width + dx * static_cast<float>(c),
+                                  0.5f * height - dy * static_cast<float>(r), 0.0f);
             positions.push_back(transform().TransformPoint(local));
         }
     previous = positions;
@@ -61,8 +63,7 @@ void ClothSolver::Build() {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const int i = ParticleIndex(r, c);
-            if (c + 1 < columns)
-                links.push_back({i, i + 1, glm::distance(positions[i], positions[i + 1])});
+            if (c + 1 < columns) links.push_back({i, i + 1, glm::distance(positions[i], positions[i + 1])});
             if (r + 1 < rows)
                 links.push_back({i, i + columns, glm::distance(positions[i], positions[i + columns])});
         }

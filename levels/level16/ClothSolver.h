@@ -3,9 +3,8 @@
 // held by the ClothAttachment pins on the same object. While the component is enabled the
 // cloth is simulated; disabled, it is frozen where it is. It draws itself as one thin tile per
 // grid cell, children made when it starts, each following the four particles of its cell.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -26,9 +25,9 @@ public:
     float width = 1.0f;
     float height = 0.8f;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};  // world axes
-    int iterations = 6;                      // link passes per step
-    float damping = 0.03f;                   // share of the velocity lost per step
-    float floorHeight = 0.0f;                // world height no particle sinks below
+    int iterations = 6;                     // link passes per step
+    float damping = 0.03f;                  // share of the velocity lost per step
+    float floorHeight = 0.0f;               // world height no particle sinks below
     float tileDepth = 0.01f;
     std::vector<glm::vec4> colors;  // tile colours by row, repeating
 

@@ -1,9 +1,8 @@
 #pragma once
 // A wall of the room that hides itself while the camera is behind it, so the orbiting camera
 // always looks into the room over the walls between it and the middle, as into a doll's house.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -36,7 +36,8 @@ void DeskView::OnLoaded() {
     if (const DragRotator* r = coverRot.Get()) level16::CheckLimit(*this, "coverRot.minAngle", r->minAngle);
     if (const DragRotator* r = coverRot2.Get()) level16::CheckLimit(*this, "coverRot2.minAngle", r->minAngle);
     level16::CheckTapKeepsTarget(*this, "bookTap", bookTap.Get(), "latch", latch.Get());
-    level16::CheckTapKeepsTarget(*this, "kettleCoverTap", kettleCoverTap.Get(), "kettleCover", kettleCover.Get());
+    level16::CheckTapKeepsTarget(*this, "kettleCoverTap", kettleCoverTap.Get(), "kettleCover",
+                                 kettleCover.Get());
     level16::CheckTapKeepsTarget(*this, "inkwellTap", inkwellTap.Get(), "inkewll", inkewll.Get());
 }
 

@@ -45,7 +45,8 @@ public:
     bool coverOpen2 = false;
 
     void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     void OnDrawerUpdate();
     void OnCoverUpdate();

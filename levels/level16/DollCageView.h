@@ -27,7 +27,8 @@ public:
     bool doorOpen = false;
 
     void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     void PlaceKey();
     void OnKeyPlaced();

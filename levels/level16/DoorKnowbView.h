@@ -24,7 +24,8 @@ public:
     bool rotSoundIsPlaying = false;
 
     void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     // Called by the level when the doll is wound.
     void ShowDoorKnob();

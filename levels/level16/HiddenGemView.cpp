@@ -33,7 +33,8 @@ void HiddenGemView::ThrowObstacle() {
             body->AddRelativeForce(throwDirection, engine::ForceMode::Impulse);
             body->AddRelativeTorque(throwDirection, engine::ForceMode::Impulse);
         } else {
-            engine::Log::Warning(level16::Where(*this, "obstacle") + " has no rigid body; it cannot be thrown");
+            engine::Log::Warning(level16::Where(*this, "obstacle") +
+                                 " has no rigid body; it cannot be thrown");
         }
         level16::DestroyLater(brick, 5.0f);
     }

@@ -18,7 +18,8 @@ public:
     engine::Ref<Touchable> gemPickup;
     glm::vec3 throwDirection{0.0f};  // impulse and torque, the obstacle's own frame
 
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     void ThrowObstacle();
     void EnableGemPickup();

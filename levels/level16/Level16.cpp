@@ -77,7 +77,8 @@ void Level16::HandleViewEvent(EventManager::ViewEventType type, View* view, cons
         BlueWindowView* window = blueWindowView.Get();
         EnableView(window->id, false);
         // Tapping the cabinet from the room now leads to the door's lock.
-        if (Interactable* spot = window->interactable.Get()) spot->reactionId = std::to_string(IdOf(doorKnobView.Get()));
+        if (Interactable* spot = window->interactable.Get())
+            spot->reactionId = std::to_string(IdOf(doorKnobView.Get()));
         if (DoorKnowbView* knob = doorKnobView.Get()) {
             EnableView(knob->id, true);
             OpenView(knob->id, 0.5f);

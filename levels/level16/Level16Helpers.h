@@ -3,9 +3,8 @@
 // derived override and die with their owner, a ratio that survives a zero limit, the AR
 // impulse scale, and the authoring checks the views run on their scene data.
 #include <cmath>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "core/Settings.h"
 #include "engine/log/Log.h"
@@ -52,9 +51,7 @@ inline float SafeRatio(float value, float limit) {
 }
 
 // The x component of the AR content scale, which thrown parts' impulses are multiplied by.
-inline float ARImpulseScale() {
-    return Settings::instance ? Settings::instance->arContentScale.x : 1.0f;
-}
+inline float ARImpulseScale() { return Settings::instance ? Settings::instance->arContentScale.x : 1.0f; }
 
 // "scene Level16 /Content/Views/Desk: <field>" for authoring messages.
 inline std::string Where(const engine::Component& c, const std::string& field) {
@@ -83,13 +80,16 @@ inline bool IsSameOrBelow(const engine::GameObject* animated, const engine::Game
 // removes itself after its action (the touchable's default) must not sit on that object or
 // above it, or the tap deletes what the view is about to move. Returns false after the
 // message; the view then still works, only the object vanishes.
-inline bool CheckTapKeepsTarget(const engine::Component& view, const std::string& tapField, const Touchable* tap,
-                                const std::string& objectField, const engine::GameObject* animated) {
-    if (!tap || !animated || tap->touchableType != Touchable::TouchableType::Normal || !tap->destroyAfterAction)
+inline bool CheckTapKeepsTarget(const engine::Component& view, const std::string& tapField,
+                                const Touchable* tap, const std::string& objectField,
+                                const engine::GameObject* animated) {
+    if (!tap || !animated || tap->touchableType != Touchable::TouchableType::Normal ||
+        !tap->destroyAfterAction)
         return true;
     if (!IsSameOrBelow(animated, &tap->gameObject())) return true;
-    engine::Log::Error(Where(view, tapField) + " is a Normal tap that removes its object " + tap->gameObject().Path() +
-                       " after the tap, which takes " + objectField + " (" + animated->Path() +
+    engine::Log::Error(Where(view, tapField) + " is a Normal tap that removes its object " +
+                       tap->gameObject().Path() + " after the tap, which takes " + objectField + " (" +
+                       animated->Path() +
                        ") with it; put the tap on a separate object or set destroyAfterAction to false");
     return false;
 }

@@ -19,7 +19,8 @@ void LeverMechanismView::OnLoaded() {
 
 void LeverMechanismView::Init() {
     View::Init();
-    if (engine::GameObject* blocker = metalBlocker.Get()) blockerPosCache = blocker->transform().localPosition();
+    if (engine::GameObject* blocker = metalBlocker.Get())
+        blockerPosCache = blocker->transform().localPosition();
     if (engine::GameObject* placed = gear.Get()) placed->SetActive(false);
     if (Rotator* r = gearRot.Get()) r->Enable(false);
     if (DragRotator* r = leverRot.Get()) r->Enable(false);

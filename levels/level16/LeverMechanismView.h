@@ -31,7 +31,8 @@ public:
     bool leverPulled = false;
 
     void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     void OnGearUpdate();
     void OnLeverUpdate();

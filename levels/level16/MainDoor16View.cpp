@@ -8,7 +8,9 @@
 
 namespace game {
 
-void MainDoor16View::OnLoaded() { level16::CheckTapKeepsTarget(*this, "doorTap", doorTap.Get(), "door", door.Get()); }
+void MainDoor16View::OnLoaded() {
+    level16::CheckTapKeepsTarget(*this, "doorTap", doorTap.Get(), "door", door.Get());
+}
 
 void MainDoor16View::Init() {
     View::Init();

@@ -15,7 +15,8 @@ public:
     engine::Ref<engine::GameObject> door;  // the leaf, hinged about its local z axis
 
     void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     // Called by the level when the lock has been turned.
     void PopDoor();

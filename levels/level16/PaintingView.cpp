@@ -16,7 +16,8 @@ namespace game {
 
 void PaintingView::OnLoaded() {
     if (paintingHooks.empty())
-        engine::Log::Error(level16::Where(*this, "paintingHooks") + " is empty; the painting cannot let go of a hook");
+        engine::Log::Error(level16::Where(*this, "paintingHooks") +
+                           " is empty; the painting cannot let go of a hook");
 }
 
 void PaintingView::Init() {
@@ -26,7 +27,8 @@ void PaintingView::Init() {
     if (engine::GameObject* clothObject = cloth.Get())
         for (const auto& c : clothObject->components())
             if (auto* pin = dynamic_cast<ClothAttachment*>(c.get())) clothParticles.emplace_back(pin);
-    if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size())) hookToMove = paintingHooks[currentHook];
+    if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size()))
+        hookToMove = paintingHooks[currentHook];
     // The cloth settles for two seconds after the level starts and then freezes.
     level16::InvokeNamed(*this, "DisableClothSolver", 2.0f, &PaintingView::DisableClothSolver);
 }
@@ -86,7 +88,8 @@ void PaintingView::DetachNext() {
             if (ClothAttachment* pin = GetHextHook(band)) pin->Detach();
     }
     prevHook = currentHook;
-    if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size())) hookToMove = paintingHooks[currentHook];
+    if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size()))
+        hookToMove = paintingHooks[currentHook];
     if (currentHook == FallenBand && !gravityAdjusted) {
         gravityAdjusted = true;
         level16::InvokeNamed(*this, "AdjustGravity", 5.0f, &PaintingView::AdjustGravity);

@@ -34,7 +34,8 @@ public:
     bool gravityAdjusted = false;  // band 5 reached; read by the AR tutorial
 
     void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     void DisableClothSolver();
     void AdjustGravity();

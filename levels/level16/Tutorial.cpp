@@ -109,7 +109,8 @@ void Tutorial::LockCamera() {
 }
 
 void Tutorial::Focus() {
-    if (TutorialHud* hud = textBox.Get()) hud->Show(Language::GetText("tutorialText" + std::to_string(currentStep)));
+    if (TutorialHud* hud = textBox.Get())
+        hud->Show(Language::GetText("tutorialText" + std::to_string(currentStep)));
     FocusOn();
 }
 
@@ -145,7 +146,9 @@ void Tutorial::FocusOn() {
             }
             break;
         case DRAG_PAINTING:
-            if (hud) hud->ShowTutorialArrow(PositionAt(startPositions, 1), PositionAt(endPositions, 1), Arrow::Slide);
+            if (hud)
+                hud->ShowTutorialArrow(PositionAt(startPositions, 1), PositionAt(endPositions, 1),
+                                       Arrow::Slide);
             if (Slider* drag = paintingDrag.Get()) drag->Enable(true, true);
             break;
         case PICKUP_GEAR:
@@ -155,10 +158,13 @@ void Tutorial::FocusOn() {
             }
             break;
         case BACK_BUTTON:
-            if (hud) hud->ShowTutorialArrow(hud->BackButtonPosition(), hud->BackButtonPosition(), Arrow::UIButton);
+            if (hud)
+                hud->ShowTutorialArrow(hud->BackButtonPosition(), hud->BackButtonPosition(), Arrow::UIButton);
             break;
         case SWIPE_TO_LOOK:
-            if (hud) hud->ShowTutorialArrow(PositionAt(startPositions, 4), PositionAt(endPositions, 4), Arrow::Swipe);
+            if (hud)
+                hud->ShowTutorialArrow(PositionAt(startPositions, 4), PositionAt(endPositions, 4),
+                                       Arrow::Swipe);
             break;
         case ZOOM_ON_MACHINE:
             if (Interactable* spot = machineInteractable.Get()) {
@@ -170,7 +176,9 @@ void Tutorial::FocusOn() {
             PointItemAt(gearTarget.Get());
             break;
         case ROTATE_GEAR:
-            if (hud) hud->ShowTutorialArrow(PositionAt(startPositions, 7), PositionAt(endPositions, 7), Arrow::Swipe);
+            if (hud)
+                hud->ShowTutorialArrow(PositionAt(startPositions, 7), PositionAt(endPositions, 7),
+                                       Arrow::Swipe);
             if (Rotator* gear = gearRot.Get()) gear->Activate(true);
             break;
         case EXPLORE:

@@ -7,10 +7,9 @@
 //
 // It hears the player three ways: the level events of the bus, the component events of the
 // components whose listeners name it, and the level script's DoorUnlocked and DoorOpened.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "core/EventManager.h"
 #include "engine/scene/Component.h"
@@ -81,7 +80,8 @@ public:
     void DoorOpened();
 
     // ---- what it hears
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
     void HandleLevelEvent(EventManager::LevelEventType type, Level* eventLevel, const Payload& data);
     void HandleViewEvent(EventManager::ViewEventType type, View* view, const Payload& data);
 

@@ -99,7 +99,8 @@ void TutorialAR::StartStep(int step) {
     // The gear may be dropped at once: the step before showed where.
     if (l) l->ActivateComponents(step == USE_GEAR);
     level16::CancelNamed(*this, "FocusComponent");
-    level16::InvokeNamed(*this, "FocusComponent", step == OPEN_DOOR ? 2.0f : 0.7f, &TutorialAR::FocusComponent);
+    level16::InvokeNamed(*this, "FocusComponent", step == OPEN_DOOR ? 2.0f : 0.7f,
+                         &TutorialAR::FocusComponent);
 }
 
 void TutorialAR::FocusComponent() {
@@ -147,7 +148,8 @@ void TutorialAR::HighlightObjects(bool flag) {
     }
     engine::GameObject* object = HighlightedObject();
     if (!object) return;
-    for (engine::MeshRenderer* rend : object->GetComponentsInChildren<engine::MeshRenderer>(true)) GlowObject(rend);
+    for (engine::MeshRenderer* rend : object->GetComponentsInChildren<engine::MeshRenderer>(true))
+        GlowObject(rend);
 }
 
 void TutorialAR::GlowObject(engine::MeshRenderer* rend) {
@@ -162,11 +164,9 @@ void TutorialAR::GlowObject(engine::MeshRenderer* rend) {
     glm::vec4 bright = itemColorCache * strength;
     bright.a = itemColorCache.a;
     engine::Ref<engine::MeshRenderer> target(rend);
-    engine::Tween::Value(rend, itemColorCache, bright, GlowTime,
-                         [target](const glm::vec4& c) {
-                             if (engine::MeshRenderer* r = target.Get()) r->material.SetColor("_Color", c);
-                         })
-        .SetLoops(-1, engine::LoopType::PingPong);
+    engine::Tween::Value(rend, itemColorCache, bright, GlowTime, [target](const glm::vec4& c) {
+        if (engine::MeshRenderer* r = target.Get()) r->material.SetColor("_Color", c);
+    }).SetLoops(-1, engine::LoopType::PingPong);
 }
 
 void TutorialAR::GlowOff() {
@@ -218,7 +218,8 @@ void TutorialAR::FinishStep() {
     const int here = currentStep >= 0 && currentStep < static_cast<int>(focusViews.size())
                          ? focusViews[static_cast<size_t>(currentStep)]
                          : -1;
-    const bool sameView = next < static_cast<int>(focusViews.size()) && focusViews[static_cast<size_t>(next)] == here;
+    const bool sameView =
+        next < static_cast<int>(focusViews.size()) && focusViews[static_cast<size_t>(next)] == here;
     if (!sameView && l && !l->hint)
         if (LevelUI* hud = LevelUI::instance) hud->HideHintArrow();
     if (l) l->UnFocus();

@@ -4,10 +4,9 @@
 // the player is asked to move closer and the room turns toward the view in question; the
 // objects of each step glow. Stopped when the level goes back to placing the room, and
 // continued at its step when play starts again.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -38,7 +37,7 @@ public:
     static constexpr int OPEN_DOOR = 6;
 
     // Scene data.
-    float viewThreshold = 8.0f;  // scaled by the AR content scale at start
+    float viewThreshold = 8.0f;                           // scaled by the AR content scale at start
     std::vector<engine::Ref<BaseComponent>> focusTarget;  // by step; may hold empty entries
     std::vector<engine::Ref<engine::GameObject>> highlightedObjects;
     std::vector<float> highlightStrength;
@@ -78,7 +77,8 @@ public:
     void ContinueTutorial();
     void StopTutorial();
 
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload& value) override;
+    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                               const Payload& value) override;
 
     // ---- the steps
     void StartStep(int step);

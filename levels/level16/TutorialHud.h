@@ -5,9 +5,8 @@
 // tutorial pointer); the state the tutorials and the tests read back (the text shown, the
 // pointer's kind and points, the pulse) is kept here, so it holds even in a scene without a
 // display.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/Component.h"
 

@@ -30,7 +30,8 @@ void WingsCutSceneView::StartWingsAnim() {
     if (engine::Animator* animator = AnimatorOf(wingsContainer))
         animator->Play(WingsState);
     else
-        engine::Log::Warning(level16::Where(*this, "wingsContainer") + " has no animator; the wings stay still");
+        engine::Log::Warning(level16::Where(*this, "wingsContainer") +
+                             " has no animator; the wings stay still");
     level16::InvokeNamed(*this, "OnCageLifted", LiftTime, &WingsCutSceneView::OnCageLifted);
 }
 

@@ -28,7 +28,9 @@ void RegisterFixtureComponents() {
     if (done) return;
     done = true;
     auto& registry = engine::ComponentRegistry::Instance();
-    registry.Register<TapProbe>("TapProbe").Field("toggle", &TapProbe::toggle).Operation("Count", &TapProbe::Count);
+    registry.Register<TapProbe>("TapProbe")
+        .Field("toggle", &TapProbe::toggle)
+        .Operation("Count", &TapProbe::Count);
     registry.Register<Spinner>("Spinner").Field("axis", &Spinner::axis).Field("speed", &Spinner::speed);
 }
 

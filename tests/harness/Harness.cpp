@@ -23,7 +23,9 @@ std::filesystem::path MakeTempFolder() {
     return base / "halvik-test";
 }
 
-int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / engine::Engine::kHeadlessStep))); }
+int FramesFor(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds / engine::Engine::kHeadlessStep)));
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ std::optional<glm::vec2> Harness::ScreenPointOf(const std::string& path) const {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
     glm::vec3 world = object->transform().position();
-    if (auto* collider = object->GetComponent<engine::Collider>()) world = object->transform().TransformPoint(collider->center);
+    if (auto* collider = object->GetComponent<engine::Collider>())
+        world = object->transform().TransformPoint(collider->center);
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     if (screen.z <= 0.0f) return std::nullopt;
     return glm::vec2(screen.x, screen.y);

@@ -4,21 +4,20 @@
 // real ray cast, drag, swipe, pinch, back, wait) plus what a test reads back.
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/app/Engine.h"
 
 namespace harness {
 
 struct HarnessOptions {
-    std::string assetRoot;                   // empty: the game's assets
+    std::string assetRoot;  // empty: the game's assets
     glm::ivec2 screenSize{1125, 2436};
-    std::string scene;                       // loaded at once when given
-    bool echoLog = false;                    // log lines to stderr too
+    std::string scene;     // loaded at once when given
+    bool echoLog = false;  // log lines to stderr too
 };
 
 class Harness {

@@ -92,13 +92,15 @@ PlayScript::PlayScript() {
     steps["drag"] = [](Harness& h, const std::vector<std::string>& a) {
         glm::vec2 d;
         float s;
-        if (a.size() < 3 || !ParseVec2(a[1], d) || !ParseFloat(a[2], s)) return StepResult::Fail("usage: drag PATH DX,DY SECONDS");
+        if (a.size() < 3 || !ParseVec2(a[1], d) || !ParseFloat(a[2], s))
+            return StepResult::Fail("usage: drag PATH DX,DY SECONDS");
         return h.Drag(a[0], d, s) ? StepResult::Ok() : StepResult::Fail(a[0] + " is not on the screen");
     };
     steps["swipe"] = [](Harness& h, const std::vector<std::string>& a) {
         glm::vec2 d;
         float s;
-        if (a.size() < 2 || !ParseVec2(a[0], d) || !ParseFloat(a[1], s)) return StepResult::Fail("usage: swipe DX,DY SECONDS");
+        if (a.size() < 2 || !ParseVec2(a[0], d) || !ParseFloat(a[1], s))
+            return StepResult::Fail("usage: swipe DX,DY SECONDS");
         h.Swipe(d, s);
         return StepResult::Ok();
     };
@@ -173,21 +175,25 @@ PlayScript::PlayScript() {
         const float d = glm::distance(p, want);
         std::ostringstream where;
         where << p.x << "," << p.y << "," << p.z;
-        return d <= tolerance ? StepResult::Ok("at " + where.str()) : StepResult::Fail(a[0] + " is at " + where.str());
+        return d <= tolerance ? StepResult::Ok("at " + where.str())
+                              : StepResult::Fail(a[0] + " is at " + where.str());
     };
     expectations["log"] = [](Harness&, const std::vector<std::string>& a) {
         const std::string text = Join(a, 0);
-        return engine::Log::Contains(text) ? StepResult::Ok() : StepResult::Fail("no log line holds \"" + text + "\"");
+        return engine::Log::Contains(text) ? StepResult::Ok()
+                                           : StepResult::Fail("no log line holds \"" + text + "\"");
     };
     expectations["sound"] = [](Harness& h, const std::vector<std::string>& a) {
         if (a.empty()) return StepResult::Fail("usage: expect sound GROUP");
         return h.engine().audio.Recorder().WasPlayed(a[0]) ? StepResult::Ok()
-                                                            : StepResult::Fail(a[0] + " was not played");
+                                                           : StepResult::Fail(a[0] + " was not played");
     };
 }
 
 void PlayScript::AddStep(const std::string& name, Step step) { steps[name] = std::move(step); }
-void PlayScript::AddExpectation(const std::string& kind, Step check) { expectations[kind] = std::move(check); }
+void PlayScript::AddExpectation(const std::string& kind, Step check) {
+    expectations[kind] = std::move(check);
+}
 
 bool PlayScript::Run(Harness& harness, const std::string& text, const std::string& name, std::ostream& out) {
     // `assets DIR` is relative to the script's folder.
@@ -228,7 +234,8 @@ bool PlayScript::Run(Harness& harness, const std::string& text, const std::strin
             } else if (!screenshot) {
                 result = StepResult::Ok("skipped (headless)");
             } else {
-                result = screenshot(args[0]) ? StepResult::Ok("wrote " + args[0]) : StepResult::Fail("could not write " + args[0]);
+                result = screenshot(args[0]) ? StepResult::Ok("wrote " + args[0])
+                                             : StepResult::Fail("could not write " + args[0]);
             }
         } else if (auto it = steps.find(stepName); it == steps.end()) {
             result = StepResult::Fail("unknown step \"" + stepName + "\"");

@@ -15,7 +15,9 @@ namespace game {
 // Watches the system events a script asks about.
 class GameStepsState {
 public:
-    GameStepsState() { subscription = EventManager::OnSystemEvent.Subscribe(this, &GameStepsState::OnSystemEvent); }
+    GameStepsState() {
+        subscription = EventManager::OnSystemEvent.Subscribe(this, &GameStepsState::OnSystemEvent);
+    }
     void OnSystemEvent(EventManager::SystemEventType type, const Payload& data) {
         (void)data;
         if (type == EventManager::SystemEventType::LevelCompleted) ++levelsCompleted;
@@ -64,7 +66,8 @@ std::shared_ptr<GameStepsState> AddGameSteps(harness::PlayScript& script) {
     script.AddStep("boot", [s](Harness& h, const Args&) { return Boot(h, *s); });
     script.AddStep("level", [s](Harness& h, const Args& a) {
         float id = 0;
-        if (a.empty() || !harness::PlayScript::ParseFloat(a[0], id) || id < 1) return StepResult::Fail("usage: level N");
+        if (a.empty() || !harness::PlayScript::ParseFloat(a[0], id) || id < 1)
+            return StepResult::Fail("usage: level N");
         if (StepResult booted = Boot(h, *s); !booted.ok) return booted;
         if (!Game::instance) return StepResult::Fail("no game session");
         Game::instance->GotoLevel(static_cast<int>(id));
@@ -89,10 +92,16 @@ std::shared_ptr<GameStepsState> AddGameSteps(harness::PlayScript& script) {
         if (a.empty()) return StepResult::Fail("usage: window NAME");
         if (!Windows::instance) return StepResult::Fail("no window stack");
         using T = Windows::WindowType;
-        static const std::pair<const char*, T> kinds[] = {
-            {"OPTIONS", T::OPTIONS}, {"NOTES", T::NOTES},   {"HOWTOPLAY", T::HOWTOPLAY},         {"SETTINGS", T::SETTINGS},
-            {"CREDITS", T::CREDITS}, {"HELP", T::HELP},     {"RATE", T::RATE},                   {"EXIT", T::EXIT},
-            {"CAMERA_ACCESS", T::CAMERA_ACCESS},            {"GOOGLE_PLAY", T::GOOGLE_PLAY}};
+        static const std::pair<const char*, T> kinds[] = {{"OPTIONS", T::OPTIONS},
+                                                          {"NOTES", T::NOTES},
+                                                          {"HOWTOPLAY", T::HOWTOPLAY},
+                                                          {"SETTINGS", T::SETTINGS},
+                                                          {"CREDITS", T::CREDITS},
+                                                          {"HELP", T::HELP},
+                                                          {"RATE", T::RATE},
+                                                          {"EXIT", T::EXIT},
+                                                          {"CAMERA_ACCESS", T::CAMERA_ACCESS},
+                                                          {"GOOGLE_PLAY", T::GOOGLE_PLAY}};
         for (const auto& [name, type] : kinds) {
             if (name != a[0]) continue;
             Windows::instance->OpenWindow(type, true);
@@ -112,10 +121,12 @@ std::shared_ptr<GameStepsState> AddGameSteps(harness::PlayScript& script) {
     });
     script.AddExpectation("level-requested", [](Harness&, const Args& a) {
         float id = 0;
-        if (a.empty() || !harness::PlayScript::ParseFloat(a[0], id)) return StepResult::Fail("usage: expect level-requested N");
+        if (a.empty() || !harness::PlayScript::ParseFloat(a[0], id))
+            return StepResult::Fail("usage: expect level-requested N");
         const int asked = Game::instance ? Game::instance->level : 0;
-        return asked == static_cast<int>(id) ? StepResult::Ok()
-                                              : StepResult::Fail("the level flow is at level " + std::to_string(asked));
+        return asked == static_cast<int>(id)
+                   ? StepResult::Ok()
+                   : StepResult::Fail("the level flow is at level " + std::to_string(asked));
     });
     return state;
 }

@@ -3,9 +3,10 @@
 // Headless, --screen is the virtual screen (default 1125x2436); with --window it is the
 // window's size (default 540x960) and every frame is drawn, so `screenshot FILE` works.
 // --bench prints the simulated frames, the wall time, frames per second and peak memory.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -31,7 +32,8 @@ int Usage() {
 bool ParseSize(const std::string& text, glm::ivec2& out) {
     int w = 0, h = 0;
     char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0) return false;
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0)
+        return false;
     out = {w, h};
     return true;
 }
@@ -74,7 +76,8 @@ int Play(const std::string& script, harness::HarnessOptions options, bool window
         harness::Harness harness(options);
         const auto start = std::chrono::steady_clock::now();
         const bool ok = player.RunFile(harness, script, std::cout);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << (ok ? "passed" : "failed") << "\n";
         if (bench) PrintBench(harness.world().time.frameCount, seconds);
         return ok ? 0 : 1;

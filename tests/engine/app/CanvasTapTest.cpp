@@ -7,7 +7,8 @@
 namespace {
 
 struct CanvasDemo : ::testing::Test {
-    harness::Harness h{harness::HarnessOptions{.assetRoot = HALVIK_TEST_DIR "/fixtures", .scene = "CanvasDemo"}};
+    harness::Harness h{
+        harness::HarnessOptions{.assetRoot = HALVIK_TEST_DIR "/fixtures", .scene = "CanvasDemo"}};
     harness::TapProbe& counter = *h.Get<harness::TapProbe>("/Counter");
 };
 
@@ -24,7 +25,9 @@ TEST_F(CanvasDemo, AButtonUnderAnInvisibleElementIsNotClicked) {
 
 TEST_F(CanvasDemo, APressOnTheCanvasStillReachesTheColliderBehindIt) {
     // The canvas does not block colliders: components ask the pointer-over-canvas test themselves.
-    h.Find("/Canvas/Play")->GetComponent<engine::RectTransform>()->SetPosition(glm::vec3(*h.ScreenPointOf("/Box"), 0.0f));
+    h.Find("/Canvas/Play")
+        ->GetComponent<engine::RectTransform>()
+        ->SetPosition(glm::vec3(*h.ScreenPointOf("/Box"), 0.0f));
     h.Frames(1);
     h.Tap("/Canvas/Play");
     EXPECT_EQ(counter.counted, 1);

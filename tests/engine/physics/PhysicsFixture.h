@@ -63,7 +63,8 @@ protected:
         for (int i = 0; i < frames; ++i) Frame();
     }
 
-    std::string HitName(glm::vec3 origin, glm::vec3 direction, float maxDistance = PhysicsWorld::kMaxRayLength,
+    std::string HitName(glm::vec3 origin, glm::vec3 direction,
+                        float maxDistance = PhysicsWorld::kMaxRayLength,
                         uint32_t mask = PhysicsWorld::kAllLayers, bool triggers = false) {
         auto hit = physics.Raycast(origin, direction, maxDistance, mask, triggers);
         return hit ? hit->gameObject->name() : std::string("none");

@@ -37,36 +37,54 @@ struct ShapeCase {
 
 TEST_F(PhysicsFixture, EveryShapeIsHitAtItsSurfaceWithWorldScale) {
     const std::vector<ShapeCase> cases = {
-        {"box", [](GameObject& o) { o.AddComponent<BoxCollider>()->size = {1, 1, 2}; }, 4.0f},
-        {"box scaled by 2", [](GameObject& o) {
+        {"box",
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>()->size = {1, 1, 2};
+         },
+         4.0f},
+        {"box scaled by 2",
+         [](GameObject& o) {
              o.transform().SetLocalScale(glm::vec3(2.0f));
              o.AddComponent<BoxCollider>()->size = {1, 1, 1};
-         }, 4.0f},
-        {"box with centre", [](GameObject& o) {
+         },
+         4.0f},
+        {"box with centre",
+         [](GameObject& o) {
              auto* box = o.AddComponent<BoxCollider>();
              box->size = {1, 1, 1};
              box->center = {0, 0, 1};
-         }, 5.5f},
+         },
+         5.5f},
         {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 1.0f; }, 4.0f},
-        {"sphere takes the largest scale", [](GameObject& o) {
+        {"sphere takes the largest scale",
+         [](GameObject& o) {
              o.transform().SetLocalScale({1, 3, 1});
              o.AddComponent<SphereCollider>()->radius = 0.5f;
-         }, 3.5f},
-        {"capsule along z", [](GameObject& o) {
+         },
+         3.5f},
+        {"capsule along z",
+         [](GameObject& o) {
              auto* capsule = o.AddComponent<CapsuleCollider>();
              capsule->radius = 0.5f;
              capsule->height = 3.0f;
              capsule->direction = 2;
-         }, 3.5f},
-        {"capsule along y", [](GameObject& o) {
+         },
+         3.5f},
+        {"capsule along y",
+         [](GameObject& o) {
              auto* capsule = o.AddComponent<CapsuleCollider>();
              capsule->radius = 0.5f;
              capsule->height = 3.0f;
-         }, 4.5f},
-        {"mesh", [](GameObject& o) {
-             o.AddComponent<MeshCollider>()->SetMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
-         }, 5.0f},
-        {"mesh without triangles is its bounds box", [](GameObject& o) { o.AddComponent<MeshCollider>(); }, 4.5f},
+         },
+         4.5f},
+        {"mesh",
+         [](GameObject& o) {
+             o.AddComponent<MeshCollider>()->SetMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
+                                                     {0, 1, 2, 0, 2, 3});
+         },
+         5.0f},
+        {"mesh without triangles is its bounds box", [](GameObject& o) { o.AddComponent<MeshCollider>(); },
+         4.5f},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -197,7 +215,8 @@ TEST_F(PhysicsFixture, DestroyedColliderLeavesTheWorldAtTheEndOfTheFrame) {
 }
 
 TEST_F(PhysicsFixture, CollidersThatDidNotMoveAreNotSyncedAgain) {
-    for (int i = 0; i < 500; ++i) Box("Box" + std::to_string(i), {float(i % 25) * 2, 0, float(i / 25) * 2 + 5});
+    for (int i = 0; i < 500; ++i)
+        Box("Box" + std::to_string(i), {float(i % 25) * 2, 0, float(i / 25) * 2 + 5});
     Frame();
     physics.Step(PhysicsWorld::kFixedTimeStep);
     EXPECT_EQ(physics.lastSyncCount(), 0u);

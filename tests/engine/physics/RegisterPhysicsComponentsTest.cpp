@@ -29,7 +29,8 @@ TEST(PhysicsRegistry, SceneDataSetsColliderAndBodyFields) {
     const ComponentType* capsuleType = registry.Find("CapsuleCollider");
     EXPECT_TRUE(capsuleType->fields.at("direction")(*capsule, Json(2), ctx));
     EXPECT_EQ(static_cast<CapsuleCollider&>(*capsule).direction, 2);
-    for (const char* field : {"center", "radius", "height"}) EXPECT_TRUE(capsuleType->HasField(field)) << field;
+    for (const char* field : {"center", "radius", "height"})
+        EXPECT_TRUE(capsuleType->HasField(field)) << field;
     EXPECT_TRUE(registry.Find("SphereCollider")->HasField("radius"));
     EXPECT_TRUE(registry.Find("MeshCollider")->HasField("center"));
 

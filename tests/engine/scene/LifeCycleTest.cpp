@@ -140,8 +140,10 @@ TEST_F(SceneFixture, SceneReplaceKeepsPersistentObjectsAndSendsNoticesInOrder) {
     world.scenes.LoadSceneNow("Start");
     world.scenes.MarkPersistent(world.scenes.Find("/Main"));
     Frame();
-    Subscription unloaded = world.scenes.sceneUnloaded.Connect([](const std::string& n) { journal.push_back("unloaded " + n); });
-    Subscription loaded = world.scenes.sceneLoaded.Connect([](const std::string& n) { journal.push_back("loaded " + n); });
+    Subscription unloaded =
+        world.scenes.sceneUnloaded.Connect([](const std::string& n) { journal.push_back("unloaded " + n); });
+    Subscription loaded =
+        world.scenes.sceneLoaded.Connect([](const std::string& n) { journal.push_back("loaded " + n); });
     journal.clear();
     world.scenes.LoadScene("Level");
     EXPECT_TRUE(journal.empty());  // never inside the caller
@@ -149,7 +151,9 @@ TEST_F(SceneFixture, SceneReplaceKeepsPersistentObjectsAndSendsNoticesInOrder) {
     EXPECT_NE(world.scenes.Find("/Main"), nullptr);
     EXPECT_NE(world.scenes.Find("/Room"), nullptr);
     // The old scene had only the persistent object, so nothing of it is destroyed.
-    auto at = [&](const std::string& s) { return std::find(journal.begin(), journal.end(), s) - journal.begin(); };
+    auto at = [&](const std::string& s) {
+        return std::find(journal.begin(), journal.end(), s) - journal.begin();
+    };
     EXPECT_LT(at("unloaded Start"), at("room.Awake"));
     EXPECT_LT(at("room.Awake"), at("loaded Level"));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "main.OnDestroy"), 0);
@@ -219,11 +223,13 @@ TEST(Transform, ReparentingKeepsTheWorldPoseWhenAsked) {
     // Forward of a 90 degree yaw is +x; points round-trip through the inverse.
     EXPECT_NEAR(glm::distance(a->transform().forward(), glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
     const glm::vec3 p(0.5f, -1.0f, 4.0f);
-    EXPECT_NEAR(glm::distance(a->transform().InverseTransformPoint(a->transform().TransformPoint(p)), p), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(a->transform().InverseTransformPoint(a->transform().TransformPoint(p)), p), 0,
+                1e-5f);
 }
 
 TEST(Transform, EulerAnglesRoundTripInZThenXThenYOrder) {
-    for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(80, 200, 5), glm::vec3(0, 270, 0), glm::vec3(350, 0, 45)}) {
+    for (glm::vec3 e :
+         {glm::vec3(10, 20, 30), glm::vec3(80, 200, 5), glm::vec3(0, 270, 0), glm::vec3(350, 0, 45)}) {
         const glm::vec3 back = QuatToEulerDegrees(EulerDegreesToQuat(e));
         const glm::quat a = EulerDegreesToQuat(e), b = EulerDegreesToQuat(back);
         EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, 1e-5f) << e.x << "," << e.y << "," << e.z;

@@ -30,7 +30,8 @@ public:
 };
 
 void RegisterSample() {
-    RegisterEnum<Reaction>({{"None", Reaction::None}, {"OpenView", Reaction::OpenView}, {"Collect", Reaction::Collect}});
+    RegisterEnum<Reaction>(
+        {{"None", Reaction::None}, {"OpenView", Reaction::OpenView}, {"Collect", Reaction::Collect}});
     RegisterRecord<Pose>().Field("eye", &Pose::eye).Field("fov", &Pose::fov);
     ComponentRegistry::Instance()
         .Register<Sample>("Sample")

@@ -73,7 +73,6 @@ const std::string& OverlayAssetRoot() {
     return root;
 }
 
-
 // ---- the fixture level ----------------------------------------------------------------
 
 void FlowLevel::Start() {

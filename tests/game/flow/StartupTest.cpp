@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AR.h"
-#include "core/GameBoot.h"
 #include "core/Game.h"
+#include "core/GameBoot.h"
 #include "core/Haptics.h"
 #include "core/Main.h"
 #include "core/Model.h"

@@ -8,10 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "frontend/LevelUI.h"
 #include "frontend/Note.h"
 #include "frontend/Notes.h"
 #include "frontend/NotesContentSlider.h"
-#include "frontend/LevelUI.h"
 #include "frontend/Windows.h"
 #include "tests/game/frontend/FrontendTestSupport.h"
 

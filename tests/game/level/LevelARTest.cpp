@@ -1,9 +1,9 @@
 // AR mode of the fixture level: the developer test path that places the level without a
 // session, and the simulated session that finds a floor and takes the level through its
 // placement states once (detect, place, appear, adjust the height, play), then turns it.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/AR.h"
 #include "core/Game.h"
@@ -53,7 +53,8 @@ TEST_F(LevelARTest, TheTestSwitchPlacesAndPlaysTheLevelWithoutASession) {
     EXPECT_TRUE(content()->activeSelf());
     ASSERT_NE(stand(), nullptr);
     EXPECT_FALSE(stand()->tunnel->activeSelf());
-    EXPECT_NEAR(stand()->platform->transform().position().y, content()->transform().position().y - 0.045f, 1e-4f);
+    EXPECT_NEAR(stand()->platform->transform().position().y, content()->transform().position().y - 0.045f,
+                1e-4f);
 
     // Every view is live at once; the room's view spots stay off; the rig keeps looking.
     EXPECT_TRUE(Get<game::View>("/Content/Views/DrawerView")->arMode);

@@ -1,10 +1,11 @@
 // The level's rules one at a time on the fixture level: the guards of opening a view, the
 // delayed open and the lock timers, cut-scene endings, the main door, the exit tour, hints
 // and skips, the camera turn toward a view, and what a level does without the start-up object.
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/GameBoot.h"
 #include "core/Haptics.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,7 +16,6 @@
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
 #include "framework/Touchable.h"
-#include "core/GameBoot.h"
 #include "frontend/LevelUI.h"
 #include "frontend/RegisterMenuComponents.h"
 #include "frontend/UIManager.h"
@@ -102,8 +102,10 @@ TEST_F(LevelFlowTest, RefusedOpenRequestsChangeNothing) {
     const std::vector<Case> cases = {
         {"id equal to the number of views", 3, [] {}, [] {}},
         {"negative id", -1, [] {}, [] {}},
-        {"disabled view", 0, [this] { level()->EnableView(0, false); }, [this] { level()->EnableView(0, true); }},
-        {"refused by the level", 0, [this] { level()->refusedViews = {0}; }, [this] { level()->refusedViews.clear(); }},
+        {"disabled view", 0, [this] { level()->EnableView(0, false); },
+         [this] { level()->EnableView(0, true); }},
+        {"refused by the level", 0, [this] { level()->refusedViews = {0}; },
+         [this] { level()->refusedViews.clear(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,7 +291,11 @@ TEST_F(LevelFlowTest, ATourOfOnePoseFlashesAtOnceAndEndsAfterPointFourSeconds) {
     const double started = h->world().time.time;
     ExpectNear(Target().EyePosition(), WorldOf("/Content/Exit/TourA/Pose"));
     EXPECT_EQ(SoundCount("exitSound"), 1u);
-    ASSERT_TRUE(h->RunUntil([&] { return bus->Count("system", static_cast<int>(EventManager::SystemEventType::LevelCompleted)) == 1; }, 1.0f));
+    ASSERT_TRUE(h->RunUntil(
+        [&] {
+            return bus->Count("system", static_cast<int>(EventManager::SystemEventType::LevelCompleted)) == 1;
+        },
+        1.0f));
     EXPECT_NEAR(h->world().time.time - started, 0.4, 0.05);
     h->Wait(1.2f);
     ExpectNear(Target().EyePosition(), WorldOf("/Content/Exit/TourC/Pose"));
@@ -302,7 +308,11 @@ TEST_F(LevelFlowTest, AnExitWithoutPreFinalPosesStillEndsTheLevel) {
     const double started = h->world().time.time;
     ExpectNear(Target().EyePosition(), WorldOf("/Content/Exit/TourC/Pose"));
     EXPECT_EQ(SoundCount("exitSound"), 1u);
-    ASSERT_TRUE(h->RunUntil([&] { return bus->Count("system", static_cast<int>(EventManager::SystemEventType::LevelCompleted)) == 1; }, 1.0f));
+    ASSERT_TRUE(h->RunUntil(
+        [&] {
+            return bus->Count("system", static_cast<int>(EventManager::SystemEventType::LevelCompleted)) == 1;
+        },
+        1.0f));
     EXPECT_NEAR(h->world().time.time - started, 0.4, 0.05);
     h->Wait(2.0f);
     EXPECT_EQ(bus->Count("system", static_cast<int>(EventManager::SystemEventType::LevelCompleted)), 1);
@@ -447,7 +457,12 @@ TEST_F(LevelFlowTest, ASkipAnswersTrueOnlyWhenAPuzzleAcceptedIt) {
     const std::vector<Case> cases = {
         {"no view open", [] {}, false},
         {"a view that is not a puzzle", [this] { Open(0); }, false},
-        {"a puzzle that refuses skips", [this] { Open(1); lockbox()->canSkip = false; }, false},
+        {"a puzzle that refuses skips",
+         [this] {
+             Open(1);
+             lockbox()->canSkip = false;
+         },
+         false},
         {"a skippable puzzle", [this] { lockbox()->canSkip = true; }, true},
         {"a puzzle already solved", [] {}, false},
     };

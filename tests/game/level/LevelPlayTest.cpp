@@ -49,8 +49,8 @@ protected:
     FixtureView* drawer() const { return Get<FixtureView>(kDrawer); }
     bool DrawerReceivedAction(const std::string& from, const std::string& data) const {
         for (const auto& r : drawer()->received)
-            if (r.component == from && r.type == game::ComponentEventType::Action && r.value.Is<std::string>() &&
-                r.value.As<std::string>() == data)
+            if (r.component == from && r.type == game::ComponentEventType::Action &&
+                r.value.Is<std::string>() && r.value.As<std::string>() == data)
                 return true;
         return false;
     }
@@ -221,8 +221,9 @@ protected:
         SCOPED_TRACE("cut-scene");
         EXPECT_TRUE(level()->locked);
         EXPECT_TRUE(level()->isInCutScene);
-        ASSERT_TRUE(h->RunUntil([&] { return level()->currentView.Get() == Get<game::View>("/Content/Views/DoorCutScene"); },
-                                2.0f));
+        ASSERT_TRUE(h->RunUntil(
+            [&] { return level()->currentView.Get() == Get<game::View>("/Content/Views/DoorCutScene"); },
+            2.0f));
         const double cutAt = bus->Of("level", L(LevelEvent::OpenView)).back().time;
         EXPECT_NEAR(cutAt - solvedAt, 0.5, 0.05);
         EXPECT_TRUE(hud()->locked);
@@ -276,7 +277,8 @@ protected:
         ExpectNear(Target().EyePosition(), WorldOf("/Content/Exit/TourB/Pose"));
         EXPECT_FALSE(AnalyticsSent("LevelComplete", 1));
 
-        ASSERT_TRUE(h->RunUntil([&] { return bus->Count("system", S(SystemEvent::LevelCompleted)) == 1; }, 1.0f));
+        ASSERT_TRUE(
+            h->RunUntil([&] { return bus->Count("system", S(SystemEvent::LevelCompleted)) == 1; }, 1.0f));
         EXPECT_NEAR(h->world().time.time - tapped, 1.4, 0.05);
         EXPECT_TRUE(AnalyticsSent("LevelComplete", 1));
         EXPECT_TRUE(AnalyticsSent("LevelComplete1", 0));
@@ -287,7 +289,8 @@ protected:
         EXPECT_TRUE(h->engine().platform.gameService.IsUnlocked(game::AchievementsManager::FIRST_LEVEL));
         ASSERT_NE(game::Transition::instance, nullptr);
         EXPECT_TRUE(game::Transition::instance->active);
-        EXPECT_EQ(game::Transition::instance->transitionType, game::Transition::TransitionType::LevelComplete);
+        EXPECT_EQ(game::Transition::instance->transitionType,
+                  game::Transition::TransitionType::LevelComplete);
         EXPECT_EQ(game::Transition::instance->colorScheme, game::Transition::ColorScheme::White);
         EXPECT_GT(bloom.intensity, 1.0f);
 
@@ -301,8 +304,8 @@ protected:
         EXPECT_EQ(SoundCount("ui_leveltransition"), 1u);
 
         SCOPED_TRACE("next level");
-        ASSERT_TRUE(h->RunUntil([] { return game::Main::instance && game::Main::instance->sceneToLoad == "Level14"; },
-                                20.0f));
+        ASSERT_TRUE(h->RunUntil(
+            [] { return game::Main::instance && game::Main::instance->sceneToLoad == "Level14"; }, 20.0f));
     }
 };
 

@@ -4,7 +4,6 @@
 #include <random>
 #include <sstream>
 
-#include "tests/harness/SaveFile.h"
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
 #include "core/GameBoot.h"
@@ -32,6 +31,7 @@
 #include "frontend/RegisterMenuComponents.h"
 #include "frontend/Transition.h"
 #include "frontend/UIManager.h"
+#include "tests/harness/SaveFile.h"
 
 namespace fs = std::filesystem;
 using game::EventManager;
@@ -66,19 +66,23 @@ void FixtureLevel16::Init() {
     EnableInteractable(3, false);
 }
 
-void FixtureLevel16::HandleViewEvent(EventManager::ViewEventType type, game::View* view, const game::Payload& data) {
+void FixtureLevel16::HandleViewEvent(EventManager::ViewEventType type, game::View* view,
+                                     const game::Payload& data) {
     Level::HandleViewEvent(type, view, data);
     if (!view || view->id != 1) return;
-    if (type == EventManager::ViewEventType::Action && data.Is<std::string>() && data.As<std::string>() == "Key16") {
+    if (type == EventManager::ViewEventType::Action && data.Is<std::string>() &&
+        data.As<std::string>() == "Key16") {
         if (engine::GameObject* button = view->gameObject().FindChild("OpenButton"))
             if (auto* touchable = button->GetComponent<game::Touchable>()) touchable->Enable(true);
     }
     if (type == EventManager::ViewEventType::Complete) OpenView(2, 0.5f, true);
 }
 
-void FixtureLevel16::HandleLevelEvent(EventManager::LevelEventType type, game::Level* lvl, const game::Payload& data) {
+void FixtureLevel16::HandleLevelEvent(EventManager::LevelEventType type, game::Level* lvl,
+                                      const game::Payload& data) {
     Level::HandleLevelEvent(type, lvl, data);
-    if (type == EventManager::LevelEventType::CloseView && data.Is<int>() && data.As<int>() == 2) PopDoorOnUnlock();
+    if (type == EventManager::LevelEventType::CloseView && data.Is<int>() && data.As<int>() == 2)
+        PopDoorOnUnlock();
 }
 
 void FixtureLevel16::OnInteractableAction(int interactableId) {
@@ -139,12 +143,12 @@ std::vector<BusLog::Entry> BusLog::Of(const std::string& family, int type) const
 
 std::vector<int> BusLog::LevelInts(EventManager::LevelEventType type) const {
     std::vector<int> out;
-    for (const Entry& e : Of("level", static_cast<int>(type))) out.push_back(e.data.Is<int>() ? e.data.As<int>() : -999);
+    for (const Entry& e : Of("level", static_cast<int>(type)))
+        out.push_back(e.data.Is<int>() ? e.data.As<int>() : -999);
     return out;
 }
 
 // ---- state --------------------------------------------------------------------------------
-
 
 fs::path MakeFolder() {
     std::random_device device;
@@ -191,7 +195,8 @@ void LevelTest::StartRun(const std::function<void()>& configure) {
 void LevelTest::BootToPlay(const std::function<void()>& configure) {
     StartRun(configure);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(h->RunUntil([this] { return level() && level()->state == game::Level::LevelState::Play; }, 12.0f))
+    ASSERT_TRUE(
+        h->RunUntil([this] { return level() && level()->state == game::Level::LevelState::Play; }, 12.0f))
         << "the fixture level never started to play";
     // The fly-in's smoothing time is 1.5 s; after 5 smoothing times the camera is at rest.
     h->Wait(8.0f);

@@ -3,14 +3,14 @@
 // What the level tests share: the fixture level's scripts (a level script, a view that notes
 // what its components send, a lockbox puzzle), recorders of the bus, and a test base that
 // boots the game headless on the fixture resource root and plays into the fixture level.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/EventManager.h"
 #include "core/GameData.h"
@@ -60,8 +60,10 @@ public:
     int exitEnables = 0;
 
     void Init() override;
-    void HandleViewEvent(game::EventManager::ViewEventType type, game::View* view, const game::Payload& data) override;
-    void HandleLevelEvent(game::EventManager::LevelEventType type, game::Level* level, const game::Payload& data) override;
+    void HandleViewEvent(game::EventManager::ViewEventType type, game::View* view,
+                         const game::Payload& data) override;
+    void HandleLevelEvent(game::EventManager::LevelEventType type, game::Level* level,
+                          const game::Payload& data) override;
     void OnInteractableAction(int interactableId) override;
     void EnableExitInteractable() override;
     bool CanOpenView(int viewId) override;

@@ -58,7 +58,8 @@ TEST_F(MenuFrameworkTest, OneFullScreenMenuAtATimeAndEachOpeningIsAnnounced) {
     for (int id : {2, 1, 3, 0}) {
         game::UIManager::instance->OpenMenu(id);
         for (int other = 0; other < 4; ++other)
-            EXPECT_EQ(Active(kMenus + "/" + names[other]), other == id) << "open " << id << ", " << names[other];
+            EXPECT_EQ(Active(kMenus + "/" + names[other]), other == id)
+                << "open " << id << ", " << names[other];
         EXPECT_EQ(MenuShown(), id);
     }
     EXPECT_EQ(announced, (std::vector<int>{2, 1, 3, 0}));
@@ -69,9 +70,9 @@ TEST_F(MenuFrameworkTest, ClicksSoundTheTapUnlessTheButtonsNameIsMuted) {
     engine::GameObject* root = Make("Probe", Find(kMenus));
     auto* menu = root->AddComponent<game::Menu>();
     const std::vector<std::pair<std::string, bool>> table = {
-        {"Play", false},        {"Back", false},      {"HideButton", false}, {"GemHideButton", false},
-        {"RateUsPopup", false}, {"LevelSelect", false}, {"MainMenu", false},  {"Options", true},
-        {"Anything", true},
+        {"Play", false},          {"Back", false},        {"HideButton", false},
+        {"GemHideButton", false}, {"RateUsPopup", false}, {"LevelSelect", false},
+        {"MainMenu", false},      {"Options", true},      {"Anything", true},
     };
     std::vector<engine::Button*> buttons;
     for (const auto& [name, sounds] : table) {
@@ -130,9 +131,10 @@ TEST_F(MenuFrameworkTest, TallScreensShiftTheTopAndBottomRowsInCanvasUnits) {
         glm::ivec2 screen;
         float top, bottom;
     };
-    const std::vector<Case> cases = {
-        {{1125, 2436}, 80.0f, -120.0f}, {{540, 1170}, 80.0f, -120.0f}, {{1080, 1920}, 0.0f, 0.0f},
-        {{1536, 2048}, 0.0f, 0.0f}};
+    const std::vector<Case> cases = {{{1125, 2436}, 80.0f, -120.0f},
+                                     {{540, 1170}, 80.0f, -120.0f},
+                                     {{1080, 1920}, 0.0f, 0.0f},
+                                     {{1536, 2048}, 0.0f, 0.0f}};
     const std::string title = kTitle + "/Title", buttons = kTitle + "/Buttons";
     for (const Case& c : cases) {
         h.reset();
@@ -147,9 +149,8 @@ TEST_F(MenuFrameworkTest, TallScreensShiftTheTopAndBottomRowsInCanvasUnits) {
 }
 
 TEST_F(MenuFrameworkTest, WindowsOpenToTheScreensUiScale) {
-    for (const auto& [screen, scale] : std::vector<std::pair<glm::ivec2, float>>{{{1536, 2048}, 0.85f},
-                                                                                 {{1200, 1920}, 0.85f},
-                                                                                 {{1080, 1920}, 1.0f}}) {
+    for (const auto& [screen, scale] : std::vector<std::pair<glm::ivec2, float>>{
+             {{1536, 2048}, 0.85f}, {{1200, 1920}, 0.85f}, {{1080, 1920}, 1.0f}}) {
         h.reset();
         ResetGameState();
         Boot(screen);

@@ -35,10 +35,7 @@ nlohmann::json ReadFixture() {
 
 }  // namespace
 
-
-void MenuTest::SetUp() {
-    ResetGameState();
-}
+void MenuTest::SetUp() { ResetGameState(); }
 
 void MenuTest::TearDown() {
     h.reset();

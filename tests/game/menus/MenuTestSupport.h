@@ -4,12 +4,12 @@
 // object (tests/fixtures/menus/scenes/Menus.json), booted headless, with the player's taps going
 // through the real canvas ray cast; plus readers for the tap sounds, the window stack and the
 // save file.
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
-#include <gtest/gtest.h>
 
 #include "core/GameData.h"
 #include "frontend/Windows.h"

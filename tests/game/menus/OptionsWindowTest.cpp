@@ -23,8 +23,10 @@ protected:
 };
 
 TEST_F(OptionsWindowTest, EachWindowButtonSwitchesAndBackReturnsToOptions) {
-    const std::vector<std::pair<std::string, Type>> table = {
-        {"Notes", Type::NOTES}, {"HowToPlay", Type::HOWTOPLAY}, {"Settings", Type::SETTINGS}, {"Credits", Type::CREDITS}};
+    const std::vector<std::pair<std::string, Type>> table = {{"Notes", Type::NOTES},
+                                                             {"HowToPlay", Type::HOWTOPLAY},
+                                                             {"Settings", Type::SETTINGS},
+                                                             {"Credits", Type::CREDITS}};
     for (const auto& [button, type] : table) {
         ClearSounds();
         Tap(kOptions + button);

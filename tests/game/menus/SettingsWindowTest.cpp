@@ -1,7 +1,7 @@
 // The settings window: each switch flips its state, shows it in words and rewrites the save file.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/Haptics.h"
 #include "core/Language.h"
@@ -36,8 +36,8 @@ TEST_F(SettingsWindowTest, EachSwitchRelabelsSavesAndComesBackOnASecondPress) {
          "musicOn", "musicOff"},
         {"Sound", [] { return game::Model::isSoundOn; }, [](const game::GameData& d) { return d.muteSound; },
          "soundOn", "soundOff"},
-        {"Haptics", [] { return game::Model::isHapticsOn; }, [](const game::GameData& d) { return d.hapticsOn; },
-         "hapticsOn", "hapticsOff"},
+        {"Haptics", [] { return game::Model::isHapticsOn; },
+         [](const game::GameData& d) { return d.hapticsOn; }, "hapticsOn", "hapticsOff"},
     };
     for (const Case& c : cases) {
         const std::string label = kSettings + c.button + "/Label";
@@ -55,7 +55,8 @@ TEST_F(SettingsWindowTest, EachSwitchRelabelsSavesAndComesBackOnASecondPress) {
             EXPECT_EQ(TapSounds(), 1) << c.button;
         }
     }
-    EXPECT_NE(game::Language::GetText("musicOn"), game::Language::NULL_TEXT) << "the labels are language texts";
+    EXPECT_NE(game::Language::GetText("musicOn"), game::Language::NULL_TEXT)
+        << "the labels are language texts";
 }
 
 TEST_F(SettingsWindowTest, OnlySwitchingHapticsOnGivesALightPulse) {

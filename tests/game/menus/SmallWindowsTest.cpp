@@ -2,8 +2,8 @@
 // request and the game-services window.
 #include <gtest/gtest.h>
 
-#include "core/Main.h"
 #include "core/Language.h"
+#include "core/Main.h"
 #include "engine/platform/LocalGameService.h"
 #include "frontend/Credits.h"
 #include "tests/game/menus/MenuTestSupport.h"

@@ -21,9 +21,12 @@ protected:
         h = std::make_unique<harness::Harness>();
         game::RegisterGameComponents();
         ASSERT_TRUE(h->LoadScene("Start"));
-        ASSERT_TRUE(h->RunUntil([] { return game::UIManager::instance && game::UIManager::instance->CurrentMenuId() == 0 &&
-                                            game::Transition::instance && !game::Transition::instance->active; },
-                                5.0f))
+        ASSERT_TRUE(h->RunUntil(
+            [] {
+                return game::UIManager::instance && game::UIManager::instance->CurrentMenuId() == 0 &&
+                       game::Transition::instance && !game::Transition::instance->active;
+            },
+            5.0f))
             << "the title menu did not come up";
     }
     Type WindowShown() const { return Stack().IsWindowOpen() ? Stack().currentWindowType : Type::NONE; }
@@ -58,7 +61,8 @@ TEST_F(StartUpTest, TheWindowsTakeTapsAboveTheCover) {
     Settle();
     ASSERT_TRUE(game::Transition::instance->active);
     const std::string play = "/Main/UI/Canvas/MainMenu/Buttons/PlayButton";
-    EXPECT_NE(engine::CanvasRaycaster::PressHandlerAt(*h->ScreenPointOf(play)), Find(play)) << "the cover blocks the menu";
+    EXPECT_NE(engine::CanvasRaycaster::PressHandlerAt(*h->ScreenPointOf(play)), Find(play))
+        << "the cover blocks the menu";
 
     Stack().OpenWindow(Type::RATE, false);
     Settle();

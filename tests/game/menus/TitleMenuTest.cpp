@@ -1,7 +1,7 @@
 // The title menu and the menu scene's backdrop.
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/AR.h"
 #include "core/EventManager.h"
@@ -27,7 +27,9 @@ using Type = game::Windows::WindowType;
 class TitleMenuTest : public MenuTest {
 protected:
     int MenuShown() const { return game::UIManager::instance->CurrentMenuId(); }
-    glm::vec4 ArTextColor() const { return h->Get<engine::Text>(kTitle + "/Buttons/AR/ARToggle/Label")->color(); }
+    glm::vec4 ArTextColor() const {
+        return h->Get<engine::Text>(kTitle + "/Buttons/AR/ARToggle/Label")->color();
+    }
 };
 
 TEST_F(TitleMenuTest, WithoutArTheArControlsHideAndPlayLeadsToTheChapterMenu) {
@@ -138,8 +140,8 @@ TEST_F(MenuBackgroundTest, TheGeometryShowsOnlyBehindTheTitle) {
 }
 
 TEST_F(MenuBackgroundTest, TheCameraWidensOnTallScreensOnly) {
-    const std::vector<std::pair<glm::ivec2, float>> screens = {{{1080, 2340}, 35.0f}, {{1080, 1920}, 50.0f},
-                                                               {{1536, 2048}, 50.0f}};
+    const std::vector<std::pair<glm::ivec2, float>> screens = {
+        {{1080, 2340}, 35.0f}, {{1080, 1920}, 50.0f}, {{1536, 2048}, 50.0f}};
     for (const auto& [size, fov] : screens) {
         h.reset();
         ResetGameState();

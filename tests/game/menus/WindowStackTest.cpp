@@ -57,7 +57,8 @@ TEST_F(WindowStackTest, SwitchThenBackTwiceWalksTheHistory) {
     };
     const std::vector<Step> steps = {
         {"open options", [&] { Stack().OpenWindow(Type::OPTIONS, false); }, Type::OPTIONS, Type::NONE, true},
-        {"switch to settings", [&] { Stack().OpenWindow(Type::SETTINGS, false); }, Type::SETTINGS, Type::OPTIONS, true},
+        {"switch to settings", [&] { Stack().OpenWindow(Type::SETTINGS, false); }, Type::SETTINGS,
+         Type::OPTIONS, true},
         {"back", [&] { Stack().GoBack(); }, Type::OPTIONS, Type::NONE, true},
         {"back again", [&] { Stack().GoBack(); }, Type::NONE, Type::NONE, false},
     };
@@ -117,7 +118,8 @@ TEST_F(WindowStackTest, RequestsWhileAWindowClosesAreIgnored) {
 TEST_F(WindowStackTest, CloseWithNoWindowOnlyLogs) {
     engine::Log::Clear();
     Stack().CloseWindow(false);
-    EXPECT_TRUE(engine::Log::Contains("Reason to exiting CloseWindow early: busy? False, current window null? "));
+    EXPECT_TRUE(
+        engine::Log::Contains("Reason to exiting CloseWindow early: busy? False, current window null? "));
     EXPECT_FALSE(Stack().HandleBackButton());
 }
 
@@ -144,18 +146,22 @@ TEST_F(WindowStackTest, ACloseFromOutsideLeavesNoWindowBehind) {
         bool settleBefore;
     };
     const std::vector<Case> cases = {
-        {"after a back step to an older window", [&] {
+        {"after a back step to an older window",
+         [&] {
              Stack().OpenWindow(Type::OPTIONS, false);
              Settle();
              Stack().OpenWindow(Type::SETTINGS, false);
              Settle();
              Stack().GoBack();
-         }, true},
-        {"in the middle of a switch", [&] {
+         },
+         true},
+        {"in the middle of a switch",
+         [&] {
              Stack().OpenWindow(Type::OPTIONS, false);
              Settle();
              Stack().OpenWindow(Type::SETTINGS, false);
-         }, false},
+         },
+         false},
         {"just after opening", [&] { Stack().OpenWindow(Type::RATE, false); }, false},
     };
     for (const Case& c : cases) {
@@ -192,10 +198,11 @@ TEST_F(WindowStackTest, AWindowClosedDuringItsPopKeepsTheStackBusyUntilClosed) {
 
 TEST_F(WindowStackTest, EveryWindowTypeHasItsWindowAndOtherValuesNone) {
     const std::vector<std::pair<Type, std::string>> table = {
-        {Type::OPTIONS, "Options"}, {Type::NOTES, "Notes"},         {Type::HOWTOPLAY, "HowToPlay"},
-        {Type::SETTINGS, "Settings"}, {Type::CREDITS, "Credits"},   {Type::HELP, "Help"},
-        {Type::RATE, "Rate"},       {Type::CAMERA_ACCESS, "CameraAccess"}, {Type::EXIT, "Exit"},
-        {Type::GOOGLE_PLAY, "GooglePlay"},
+        {Type::OPTIONS, "Options"},     {Type::NOTES, "Notes"},
+        {Type::HOWTOPLAY, "HowToPlay"}, {Type::SETTINGS, "Settings"},
+        {Type::CREDITS, "Credits"},     {Type::HELP, "Help"},
+        {Type::RATE, "Rate"},           {Type::CAMERA_ACCESS, "CameraAccess"},
+        {Type::EXIT, "Exit"},           {Type::GOOGLE_PLAY, "GooglePlay"},
     };
     for (const auto& [type, name] : table) {
         game::Window* window = Stack().GetWindow(type);

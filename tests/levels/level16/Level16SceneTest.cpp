@@ -7,10 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "core/GameBoot.h"
 #include "core/Language.h"
@@ -70,7 +69,8 @@ TEST_F(Level16Scene, LoadsWithoutAProblem) {
     ASSERT_TRUE(scene);
     for (const std::string& error : loader.errors()) ADD_FAILURE() << error;
     const auto& lines = engine::Log::Lines();
-    for (size_t i = before; i < lines.size(); ++i) EXPECT_EQ(lines[i].level, engine::LogLevel::Info) << lines[i].text;
+    for (size_t i = before; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].level, engine::LogLevel::Info) << lines[i].text;
 }
 
 TEST_F(Level16Scene, ViewsAndRoomTargetsStandAtTheIdsTheyAreAddressedBy) {
@@ -89,7 +89,8 @@ TEST_F(Level16Scene, ViewsAndRoomTargetsStandAtTheIdsTheyAreAddressedBy) {
     // A room target's id is its index; the last two are the main door's and the exit's.
     const auto& spots = level()->interactables;
     ASSERT_EQ(spots.size(), 9u);
-    for (size_t i = 0; i < spots.size(); ++i) EXPECT_EQ(spots[i]->id, static_cast<int>(i)) << spots[i]->gameObject().Path();
+    for (size_t i = 0; i < spots.size(); ++i)
+        EXPECT_EQ(spots[i]->id, static_cast<int>(i)) << spots[i]->gameObject().Path();
     EXPECT_EQ(spots[7]->gameObject().name(), "MainDoorSpot");
     EXPECT_EQ(spots[8]->gameObject().name(), "ExitSpot");
     EXPECT_EQ(spots[8]->reactionType, game::Interactable::ReactionType::Exit);
@@ -142,12 +143,15 @@ TEST(Level16Assets, EverySoundTheLevelPlaysIsAListedGroupWithAClip) {
     std::ifstream in(kAssets / "audio" / "groups.json");
     nlohmann::json config = nlohmann::json::parse(in);
     for (const char* name :
-         {"LVL16_bookopen", "LVL16_bookturnpage", "LVL16_bookunbutton", "LVL16_dollpositiontoform", "LVL16_doorsqueak",
-          "LVL16_doorunlock", "LVL16_draweropen", "LVL16_insertdoll", "LVL16_insertgear", "LVL16_insertkey",
-          "LVL16_insertwindingkey", "LVL16_leverswitchstartwings", "LVL16_lockpopup", "LVL16_openkettlelid",
-          "LVL16_pullcanvas", "LVL16_pulldoorlid", "LVL16_pullglassdoor", "LVL16_pushinkdown", "LVL16_rotategear_lp",
-          "LVL16_rotategearend", "LVL16_unhookdoorlid", "LVL16_unlockglasscage", "LVL16_wings_work_lp",
-          "LVL18_handlerotate", "LVL18_rotateshapewheel", "LVL2_thorwbrick"}) {
+         {"LVL16_bookopen",           "LVL16_bookturnpage",     "LVL16_bookunbutton",
+          "LVL16_dollpositiontoform", "LVL16_doorsqueak",       "LVL16_doorunlock",
+          "LVL16_draweropen",         "LVL16_insertdoll",       "LVL16_insertgear",
+          "LVL16_insertkey",          "LVL16_insertwindingkey", "LVL16_leverswitchstartwings",
+          "LVL16_lockpopup",          "LVL16_openkettlelid",    "LVL16_pullcanvas",
+          "LVL16_pulldoorlid",        "LVL16_pullglassdoor",    "LVL16_pushinkdown",
+          "LVL16_rotategear_lp",      "LVL16_rotategearend",    "LVL16_unhookdoorlid",
+          "LVL16_unlockglasscage",    "LVL16_wings_work_lp",    "LVL18_handlerotate",
+          "LVL18_rotateshapewheel",   "LVL2_thorwbrick"}) {
         EXPECT_TRUE(listed.count(name)) << name << " is not a sound group";
         for (const auto& group : config["groups"]) {
             if (group["name"] != name) continue;
@@ -160,8 +164,9 @@ TEST(Level16Assets, EverySoundTheLevelPlaysIsAListedGroupWithAClip) {
 }
 
 TEST(Level16Assets, EveryTextTheLevelShowsExistsInEachLanguage) {
-    std::vector<std::string> keys = {"levelName16", "gear16", "cageKey16", "doll16", "bolt16",
-                                     "tutorialTextArMove0", "tutorialTextArMove1"};
+    std::vector<std::string> keys = {
+        "levelName16",        "gear16", "cageKey16", "doll16", "bolt16", "tutorialTextArMove0",
+        "tutorialTextArMove1"};
     for (int i = 0; i <= 10; ++i) keys.push_back("tutorialText" + std::to_string(i));
     for (int i = 0; i <= 6; ++i) keys.push_back("tutorialTextAr" + std::to_string(i));
     for (const char* language : {"English", "German"}) {

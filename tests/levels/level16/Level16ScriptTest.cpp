@@ -40,7 +40,9 @@ using game::EventManager;
 
 class Level16Script : public Level16Test {
 protected:
-    game::Interactable* Spot(const std::string& name) const { return Get<game::Interactable>(path::Spot(name)); }
+    game::Interactable* Spot(const std::string& name) const {
+        return Get<game::Interactable>(path::Spot(name));
+    }
     // Which views can be opened and which room targets are on, for comparing states.
     std::string State() const {
         std::string s;
@@ -89,7 +91,8 @@ TEST_F(Level16Script, TheExitIsShutByTheScriptEvenWhenTheSceneLeavesItOpen) {
         if (auto* exitSpot = Get<game::Interactable>(path::ExitSpot)) exitSpot->isEnabled = true;
     });
     game::Game::instance->GotoLevel(16);
-    ASSERT_TRUE(WaitUntil([this] { return level() && level()->state == game::Level::LevelState::Play; }, 15.0f));
+    ASSERT_TRUE(
+        WaitUntil([this] { return level() && level()->state == game::Level::LevelState::Play; }, 15.0f));
     loaded.Release();
     EXPECT_FALSE(Get<game::Interactable>(path::ExitSpot)->isEnabled);
     EXPECT_FALSE(level()->complete);
@@ -135,9 +138,11 @@ TEST_F(Level16Script, AfterTheWindingTheBlueWindowsSpotLeadsToTheLockUntilTheKno
 
     // The door tapped: the wings' loop fades over 2 s, every other spot goes off, the exit's
     // spot comes on half a second later.
-    const size_t fades = h->engine().audio.Recorder().Count(engine::AudioEvent::Kind::FadeTo, "LVL16_wings_work_lp");
+    const size_t fades =
+        h->engine().audio.Recorder().Count(engine::AudioEvent::Kind::FadeTo, "LVL16_wings_work_lp");
     Tap(path::DoorTap);
-    EXPECT_EQ(h->engine().audio.Recorder().Count(engine::AudioEvent::Kind::FadeTo, "LVL16_wings_work_lp"), fades + 1);
+    EXPECT_EQ(h->engine().audio.Recorder().Count(engine::AudioEvent::Kind::FadeTo, "LVL16_wings_work_lp"),
+              fades + 1);
     EXPECT_EQ(OpenViewId(), -1);
     Wait(0.6f);
     EXPECT_TRUE(Get<game::Interactable>(path::ExitSpot)->isEnabled);
@@ -236,8 +241,8 @@ TEST_F(AuthoringCheck, ANormalTapOnTheObjectItsViewAnimatesIsReported) {
         engine::GameObject* latch = Make("Latch", book);
         const std::string layout = c.layout;
         engine::GameObject* tapObject = layout.rfind("on the latch", 0) == 0 ? latch
-                                        : layout == "above the latch"     ? book
-                                                                          : Make("LatchTap", deskObject);
+                                        : layout == "above the latch"        ? book
+                                                                             : Make("LatchTap", deskObject);
         auto* tap = tapObject->AddComponent<game::Touchable>();
         tap->touchableType = game::Touchable::TouchableType::Normal;
         tap->destroyAfterAction = c.destroyAfterAction;

@@ -6,7 +6,6 @@
 #include <random>
 #include <sstream>
 
-#include "tests/harness/SaveFile.h"
 #include "core/Game.h"
 #include "core/GameBoot.h"
 #include "core/Main.h"
@@ -30,6 +29,7 @@
 #include "levels/level16/Tutorial.h"
 #include "levels/level16/TutorialAR.h"
 #include "levels/level16/TutorialHud.h"
+#include "tests/harness/SaveFile.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +87,8 @@ void Level16Test::PlayLevel(const std::function<void()>& configure) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(game::Game::instance) << "no game session";
     game::Game::instance->GotoLevel(16);
-    ASSERT_TRUE(h->RunUntil([this] { return level() && level()->state == game::Level::LevelState::Play; }, 15.0f))
+    ASSERT_TRUE(
+        h->RunUntil([this] { return level() && level()->state == game::Level::LevelState::Play; }, 15.0f))
         << "level 16 never started to play";
 }
 
@@ -152,7 +153,8 @@ std::optional<glm::vec2> Level16Test::TapPoint(const std::string& p) const {
         const glm::vec3 s = camera->WorldToScreenPoint(object->transform().TransformPoint(centre + offset));
         if (s.z <= 0.0f) continue;
         const glm::vec2 point(s.x, s.y);
-        if (point.x < 0 || point.y < 0 || point.x > h->engine().screen.width() || point.y > h->engine().screen.height())
+        if (point.x < 0 || point.y < 0 || point.x > h->engine().screen.width() ||
+            point.y > h->engine().screen.height())
             continue;
         if (game::FrameworkServices::IsPointerOverCanvasLayer(point)) continue;
         const engine::Ray ray = camera->ScreenPointToRay(point);
@@ -175,7 +177,8 @@ bool Level16Test::CentreReaches(const std::string& p) const {
     if (!point || !camera) return false;
     if (game::FrameworkServices::IsPointerOverCanvasLayer(*point)) return false;
     const engine::Ray ray = camera->ScreenPointToRay(*point);
-    const auto hit = engine::PhysicsWorld::Current()->Raycast(ray.origin, ray.direction, camera->farClipPlane);
+    const auto hit =
+        engine::PhysicsWorld::Current()->Raycast(ray.origin, ray.direction, camera->farClipPlane);
     return hit && hit->gameObject == Find(p);
 }
 
@@ -248,7 +251,8 @@ void Level16Test::DragSlider(const std::string& p, float share, float seconds) {
     h->Frames(1);
     const int minimumFrames = std::max(10, static_cast<int>(seconds * 60.0f * 0.5f));
     for (int frame = 0; frame < 900; ++frame) {
-        if (frame >= minimumFrames && (forward ? slider->progress >= share : slider->progress <= share)) break;
+        if (frame >= minimumFrames && (forward ? slider->progress >= share : slider->progress <= share))
+            break;
         if (forward ? slider->progress < share : slider->progress > share) at += step;
         input.PointerMove(at);
         h->Frames(1);
@@ -294,7 +298,8 @@ void Level16Test::DragRotator(const std::string& p, float angle) {
     input.PointerDown(at);
     h->Frames(1);
     const float sign = angle > rotator->targetAngle ? 1.0f : -1.0f;
-    const glm::vec2 step = rotator->xToY >= 0.5f ? glm::vec2(0.0f, 6.0f * sign) : glm::vec2(6.0f * sign, 0.0f);
+    const glm::vec2 step =
+        rotator->xToY >= 0.5f ? glm::vec2(0.0f, 6.0f * sign) : glm::vec2(6.0f * sign, 0.0f);
     for (int frame = 0; frame < 600; ++frame) {
         if (sign > 0 ? rotator->targetAngle >= angle : rotator->targetAngle <= angle) break;
         at += step;
@@ -346,7 +351,8 @@ void Level16Test::TakePaintingGear() {
 void Level16Test::PlaceAndTurnGear() {
     Wait(0.8f);
     if (TutorialRunning(tutorial()) && tutorial()->currentStep == game::Tutorial::SWIPE_TO_LOOK) {
-        ASSERT_TRUE(SwipeUntil(60.0f, [this] { return tutorial()->currentStep != game::Tutorial::SWIPE_TO_LOOK; }));
+        ASSERT_TRUE(
+            SwipeUntil(60.0f, [this] { return tutorial()->currentStep != game::Tutorial::SWIPE_TO_LOOK; }));
         Wait(0.8f);
     }
     EnterView("MachineSpot");
@@ -460,7 +466,8 @@ void Level16Test::PlayToTheEnd() {
     TurnKnob();
     OpenMainDoor();
     Tap(path::ExitSpot);
-    ASSERT_TRUE(WaitUntil([] { return game::Main::instance && game::Main::instance->sceneToLoad == "Level14"; }, 20.0f))
+    ASSERT_TRUE(WaitUntil(
+        [] { return game::Main::instance && game::Main::instance->sceneToLoad == "Level14"; }, 20.0f))
         << "the next level was never requested";
 }
 

@@ -4,15 +4,15 @@
 // actions on that level (room taps, taps, slider drags, circling and straight rotator drags,
 // inventory drops, the back key, swipes) plus what a test reads back (sounds, analytics, the
 // save file, the log).
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <glm/glm.hpp>
 
 #include "core/GameData.h"
 #include "tests/harness/Harness.h"
@@ -189,7 +189,6 @@ protected:
 
     std::filesystem::path folder;
     std::unique_ptr<harness::Harness> h;
-
 
 private:
     glm::vec2 ScreenOf(const glm::vec3& world) const;

@@ -36,7 +36,9 @@ using Arrow = game::TutorialHud::ArrowType;
 
 class Level16Walkthrough : public Level16Test {
 protected:
-    game::Interactable* Spot(const std::string& name) const { return Get<game::Interactable>(path::Spot(name)); }
+    game::Interactable* Spot(const std::string& name) const {
+        return Get<game::Interactable>(path::Spot(name));
+    }
     bool SpotLive(const std::string& name) const {
         const game::Interactable* s = Spot(name);
         return s && s->isEnabled && s->isActivated;
@@ -44,8 +46,8 @@ protected:
     // Room targets that answer a tap now.
     std::vector<std::string> LiveSpots() const {
         std::vector<std::string> live;
-        for (const char* name : {"PaintingSpot", "MachineSpot", "DeskSpot", "DollCageSpot", "BlueWindowSpot", "NookSpot",
-                                 "ShelfSpot", "MainDoorSpot"})
+        for (const char* name : {"PaintingSpot", "MachineSpot", "DeskSpot", "DollCageSpot", "BlueWindowSpot",
+                                 "NookSpot", "ShelfSpot", "MainDoorSpot"})
             if (SpotLive(name)) live.push_back(name);
         return live;
     }

@@ -105,7 +105,8 @@ TEST_F(TutorialARTest, TheInstructionShowsOnlyNearTheTargetAndTheRoomTurnsToward
     const float yaw = rig()->RigAnimation().final.lookOffset.yaw_rad;
     DeviceAt(path::Spot("DeskSpot"), 3.0f);
     EXPECT_EQ(hud()->info, "Move closer to the painting.");
-    EXPECT_TRUE(level()->targetBaseRotation != heading || rig()->RigAnimation().final.lookOffset.yaw_rad != yaw)
+    EXPECT_TRUE(level()->targetBaseRotation != heading ||
+                rig()->RigAnimation().final.lookOffset.yaw_rad != yaw)
         << "the room should turn toward the painting";
 
     // A step without a distance gate shows its text wherever the device is.

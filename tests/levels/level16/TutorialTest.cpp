@@ -63,7 +63,8 @@ TEST_F(TutorialTest, BeforeTheFirstInstructionNothingReactsAndTheCameraDoesNotOr
     Wait(2.0f);
     EXPECT_TRUE(hud()->shown);
     EXPECT_TRUE(SpotLive("PaintingSpot"));
-    for (const char* name : {"MachineSpot", "DeskSpot", "NookSpot", "ShelfSpot"}) EXPECT_FALSE(SpotLive(name)) << name;
+    for (const char* name : {"MachineSpot", "DeskSpot", "NookSpot", "ShelfSpot"})
+        EXPECT_FALSE(SpotLive(name)) << name;
 }
 
 TEST_F(TutorialTest, ThePaintingMustBeDraggedBeyondThirtyFivePercent) {
@@ -216,9 +217,12 @@ TEST_F(TutorialTest, EveryPlayOfTheLevelStartsTheTutorialAfresh) {
 
     // The level select starts the same level again.
     game::Game::instance->GotoLevel(16);
-    ASSERT_TRUE(WaitUntil([this] { return level() && level()->state == game::Level::LevelState::Play &&
-                                          tutorial() && tutorial()->active && !tutorial()->paintingRemoved; },
-                          15.0f));
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+            return level() && level()->state == game::Level::LevelState::Play && tutorial() &&
+                   tutorial()->active && !tutorial()->paintingRemoved;
+        },
+        15.0f));
     EXPECT_EQ(tutorial()->currentStep, Tutorial::TAP_ON_PAINTING);
     EXPECT_FALSE(tutorial()->gearRotated);
     EXPECT_FALSE(tutorial()->windingKeyCollected);

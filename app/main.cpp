@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/render/gl/FramePacer.h"

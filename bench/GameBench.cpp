@@ -1,7 +1,7 @@
 // The game's own figures: start-up to an interactive title menu, headless.
 #include <benchmark/benchmark.h>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "core/Main.h"
 #include "frontend/MainMenu.h"
 #include "tests/harness/Harness.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "boot/GameBoot.h"
 #include "core/EventManager.h"
 #include "core/Game.h"
-#include "core/GameBoot.h"
 #include "core/Main.h"
 #include "engine/ui/Button.h"
 #include "framework/Level.h"

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include "boot/GameBoot.h"
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
-#include "core/GameBoot.h"
 #include "core/Language.h"
 #include "core/Main.h"
 #include "core/Model.h"

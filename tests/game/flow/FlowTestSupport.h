@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 // What the start-up and flow tests share: a resource root that is the game's own assets with a
 // few small level scenes laid over them, the game's static state put back between tests, a
 // stand-in level script, and a recorder of the system events.

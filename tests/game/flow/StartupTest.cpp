@@ -3,9 +3,9 @@
 // the rating link, the frame-rate overlay, and what happens once the start-up object is gone.
 #include <gtest/gtest.h>
 
+#include "boot/GameBoot.h"
 #include "core/AR.h"
 #include "core/Game.h"
-#include "core/GameBoot.h"
 #include "core/Haptics.h"
 #include "core/Main.h"
 #include "core/Model.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "boot/GameBoot.h"
 #include "core/Game.h"
-#include "core/GameBoot.h"
 #include "core/Main.h"
 #include "core/SaveLoad.h"
 #include "engine/audio/AudioRecorder.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "core/Haptics.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"

@@ -4,9 +4,9 @@
 #include <random>
 #include <sstream>
 
+#include "boot/GameBoot.h"
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
-#include "core/GameBoot.h"
 #include "core/Language.h"
 #include "core/LevelContext.h"
 #include "core/Main.h"

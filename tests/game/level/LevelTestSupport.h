@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 // What the level tests share: the fixture level's scripts (a level script, a view that notes
 // what its components send, a lockbox puzzle), recorders of the bus, and a test base that
 // boots the game headless on the fixture resource root and plays into the fixture level.

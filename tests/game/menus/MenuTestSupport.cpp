@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "boot/GameBoot.h"
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
 #include "core/EventManager.h"
-#include "core/GameBoot.h"
 #include "core/Language.h"
 #include "core/LevelContext.h"
 #include "core/Main.h"

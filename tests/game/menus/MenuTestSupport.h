@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 // What the menu tests share: the game's real user-interface prefab under a small start-up
 // object (tests/fixtures/menus/scenes/Menus.json), booted headless, with the player's taps going
 // through the real canvas ray cast; plus readers for the tap sounds, the window stack and the

@@ -2,7 +2,7 @@
 // start-up object, with the transition cover between the menus and the windows.
 #include <gtest/gtest.h>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "frontend/Transition.h"
 #include "frontend/UIManager.h"

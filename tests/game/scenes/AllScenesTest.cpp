@@ -2,7 +2,7 @@
 // dangling reference in any of them fails here, with the messages of the loader.
 #include <gtest/gtest.h>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/log/Log.h"

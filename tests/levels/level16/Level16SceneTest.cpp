@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "core/Language.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"

@@ -6,8 +6,8 @@
 // level offers as the story goes on.
 #include <gtest/gtest.h>
 
+#include "boot/GameBoot.h"
 #include "core/EventManager.h"
-#include "core/GameBoot.h"
 #include "core/SoundEngine.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/log/Log.h"

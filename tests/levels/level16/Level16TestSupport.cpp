@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
+#include "boot/GameBoot.h"
 #include "core/Game.h"
-#include "core/GameBoot.h"
 #include "core/Main.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"

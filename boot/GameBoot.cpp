@@ -1,4 +1,4 @@
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
@@ -24,7 +24,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/RegisterMenuComponents.h"
 #include "frontend/UIManager.h"
-#include "levels/level16/RegisterLevel16Components.h"
+#include "levels/RegisterLevels.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterFlowComponents();
     // The levels, after the framework types they build on.
-    RegisterLevel16Components();
+    RegisterLevels();
 }
 
 void ResetGameState() {

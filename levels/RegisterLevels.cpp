@@ -1,0 +1,12 @@
+#include "levels/RegisterLevels.h"
+
+#include "levels/level16/RegisterLevel16Components.h"
+
+namespace game {
+
+void RegisterLevels() {
+    // One line a level, in level order (tools/new_level adds the line and its include).
+    RegisterLevel16Components();
+}
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ClothAttachment.h"
+#include "engine/physics/ClothSolver.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -34,6 +36,23 @@ void RegisterPhysicsComponents() {
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("drag", &Rigidbody::drag)
         .Field("angularDrag", &Rigidbody::angularDrag);
+
+    registry.Register<ClothSolver>("ClothSolver")
+        .Field("columns", &ClothSolver::columns)
+        .Field("rows", &ClothSolver::rows)
+        .Field("width", &ClothSolver::width)
+        .Field("height", &ClothSolver::height)
+        .Field("gravity", &ClothSolver::gravity)
+        .Field("iterations", &ClothSolver::iterations)
+        .Field("damping", &ClothSolver::damping)
+        .Field("floorHeight", &ClothSolver::floorHeight)
+        .Field("tileDepth", &ClothSolver::tileDepth)
+        .Field("colors", &ClothSolver::colors);
+
+    registry.Register<ClothAttachment>("ClothAttachment")
+        .Field("target", &ClothAttachment::target)
+        .Field("particles", &ClothAttachment::particles)
+        .Operation("Detach", &ClothAttachment::Detach);
 }
 
 }  // namespace engine

@@ -5,11 +5,11 @@
 #include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/ClothAttachment.h"
+#include "engine/physics/ClothSolver.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
-#include "levels/level16/ClothAttachment.h"
-#include "levels/level16/ClothSolver.h"
 #include "levels/level16/Level16Helpers.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void PaintingView::Init() {
     clothParticles.clear();
     if (engine::GameObject* clothObject = cloth.Get())
         for (const auto& c : clothObject->components())
-            if (auto* pin = dynamic_cast<ClothAttachment*>(c.get())) clothParticles.emplace_back(pin);
+            if (auto* pin = dynamic_cast<engine::ClothAttachment*>(c.get())) clothParticles.emplace_back(pin);
     if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size()))
         hookToMove = paintingHooks[currentHook];
     // The cloth settles for two seconds after the level starts and then freezes.
@@ -35,7 +35,7 @@ void PaintingView::Init() {
 
 void PaintingView::DisableClothSolver() {
     if (keepClothActive) return;
-    if (ClothSolver* solver = clothSolver.Get()) solver->SetEnabled(false);
+    if (engine::ClothSolver* solver = clothSolver.Get()) solver->SetEnabled(false);
 }
 
 void PaintingView::AdjustGravity() { DisableClothSolver(); }
@@ -44,7 +44,8 @@ void PaintingView::ReceiveComponentEvent(BaseComponent* component, ComponentEven
     Slider* drag = paintingDrag.Get();
     if (!drag || component != drag) return;
     if (evt == ComponentEventType::Start) {
-        if (ClothSolver* solver = clothSolver.Get(); solver && !solver->enabled()) solver->SetEnabled(true);
+        if (engine::ClothSolver* solver = clothSolver.Get(); solver && !solver->enabled())
+            solver->SetEnabled(true);
     } else if (evt == ComponentEventType::Update) {
         OnDragUpdate();
     }
@@ -67,13 +68,13 @@ void PaintingView::OnDragUpdate() {
     if (currentHook == 0 || currentHook == 1) MoveHook();
 }
 
-ClothAttachment* PaintingView::GetHextHook(int band) const {
+engine::ClothAttachment* PaintingView::GetHextHook(int band) const {
     if (band < 0 || band >= static_cast<int>(paintingHooks.size())) return nullptr;
     const engine::GameObject* hook = paintingHooks[static_cast<size_t>(band)].Get();
     if (!hook) return nullptr;
-    ClothAttachment* found = nullptr;
+    engine::ClothAttachment* found = nullptr;
     for (const auto& entry : clothParticles)
-        if (ClothAttachment* pin = entry.Get(); pin && pin->target.Get() == hook) found = pin;
+        if (engine::ClothAttachment* pin = entry.Get(); pin && pin->target.Get() == hook) found = pin;
     return found;
 }
 
@@ -82,10 +83,10 @@ void PaintingView::DetachNext() {
     // lets go of its hook, not only the last one.
     if (currentHook > prevHook) {
         for (int band = prevHook; band < currentHook; ++band)
-            if (ClothAttachment* pin = GetHextHook(band)) pin->Detach();
+            if (engine::ClothAttachment* pin = GetHextHook(band)) pin->Detach();
     } else {
         for (int band = prevHook; band > currentHook; --band)
-            if (ClothAttachment* pin = GetHextHook(band)) pin->Detach();
+            if (engine::ClothAttachment* pin = GetHextHook(band)) pin->Detach();
     }
     prevHook = currentHook;
     if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size()))

@@ -8,10 +8,13 @@
 #include "engine/scene/Ref.h"
 #include "framework/View.h"
 
-namespace game {
-
+namespace engine {
 class ClothAttachment;
 class ClothSolver;
+}  // namespace engine
+
+namespace game {
+
 class Slider;
 class Touchable;
 
@@ -20,14 +23,14 @@ public:
     // Scene data.
     engine::Ref<Touchable> gearPickup;
     engine::Ref<Slider> paintingDrag;
-    engine::Ref<ClothSolver> clothSolver;
+    engine::Ref<engine::ClothSolver> clothSolver;
     engine::Ref<engine::GameObject> cloth;
     std::vector<engine::Ref<engine::GameObject>> paintingHooks;  // in the order of the drag
     float hookTravelDistance = 0.1f;
     bool keepClothActive = false;
 
     // Run-time state.
-    std::vector<engine::Ref<ClothAttachment>> clothParticles;
+    std::vector<engine::Ref<engine::ClothAttachment>> clothParticles;
     engine::Ref<engine::GameObject> hookToMove;
     int currentHook = 0;
     int prevHook = 0;
@@ -44,7 +47,7 @@ public:
     void DetachNext();
     void MoveHook();
     // The pin of the hook of band `band`: the last attachment targeting that hook, or null.
-    ClothAttachment* GetHextHook(int band) const;
+    engine::ClothAttachment* GetHextHook(int band) const;
 
     void OnLoaded() override;
 

@@ -1,5 +1,7 @@
 #include "levels/level16/RegisterLevel16Components.h"
 
+#include "engine/physics/ClothAttachment.h"
+#include "engine/physics/ClothSolver.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
@@ -10,8 +12,6 @@
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
 #include "levels/level16/BlueWindowView.h"
-#include "levels/level16/ClothAttachment.h"
-#include "levels/level16/ClothSolver.h"
 #include "levels/level16/CutawayWall.h"
 #include "levels/level16/DeskView.h"
 #include "levels/level16/DollBodyPart.h"
@@ -205,23 +205,6 @@ void RegisterLevel16Components() {
     registry.Register<TutorialHud>("TutorialHud")
         .Field("backButtonPosition", &TutorialHud::backButtonPosition)
         .Field("inventoryPosition", &TutorialHud::inventoryPosition);
-
-    registry.Register<ClothSolver>("ClothSolver")
-        .Field("columns", &ClothSolver::columns)
-        .Field("rows", &ClothSolver::rows)
-        .Field("width", &ClothSolver::width)
-        .Field("height", &ClothSolver::height)
-        .Field("gravity", &ClothSolver::gravity)
-        .Field("iterations", &ClothSolver::iterations)
-        .Field("damping", &ClothSolver::damping)
-        .Field("floorHeight", &ClothSolver::floorHeight)
-        .Field("tileDepth", &ClothSolver::tileDepth)
-        .Field("colors", &ClothSolver::colors);
-
-    registry.Register<ClothAttachment>("ClothAttachment")
-        .Field("target", &ClothAttachment::target)
-        .Field("particles", &ClothAttachment::particles)
-        .Operation("Detach", &ClothAttachment::Detach);
 
     registry.Register<CutawayWall>("CutawayWall")
         .Field("inward", &CutawayWall::inward)

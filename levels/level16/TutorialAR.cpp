@@ -3,6 +3,7 @@
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/physics/ClothSolver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,7 +17,6 @@
 #include "framework/Touchable.h"
 #include "framework/View.h"
 #include "frontend/LevelUI.h"
-#include "levels/level16/ClothSolver.h"
 #include "levels/level16/Level16Helpers.h"
 #include "levels/level16/PaintingView.h"
 #include "levels/level16/TutorialHud.h"
@@ -56,14 +56,14 @@ void TutorialAR::ContinueTutorial() {
     PaintingView* painting = paintingView.Get();
     if (painting && painting->gravityAdjusted) {
         // The fallen painting settles once more where the room now stands.
-        if (ClothSolver* solver = painting->clothSolver.Get()) solver->SetEnabled(true);
+        if (engine::ClothSolver* solver = painting->clothSolver.Get()) solver->SetEnabled(true);
         level16::InvokeNamed(*this, "OnClothSolverRefreshed", 1.0f, &TutorialAR::OnClothSolverRefreshed);
     }
 }
 
 void TutorialAR::OnClothSolverRefreshed() {
     if (PaintingView* painting = paintingView.Get())
-        if (ClothSolver* solver = painting->clothSolver.Get()) solver->SetEnabled(false);
+        if (engine::ClothSolver* solver = painting->clothSolver.Get()) solver->SetEnabled(false);
 }
 
 void TutorialAR::StopTutorial() {

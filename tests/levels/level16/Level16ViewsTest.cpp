@@ -8,6 +8,8 @@
 #include "core/AnalyticsManager.h"
 #include "core/Game.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/ClothAttachment.h"
+#include "engine/physics/ClothSolver.h"
 #include "engine/scene/GameObject.h"
 #include "framework/DragRotator.h"
 #include "framework/Interactable.h"
@@ -16,8 +18,6 @@
 #include "framework/Touchable.h"
 #include "framework/View.h"
 #include "levels/level16/BlueWindowView.h"
-#include "levels/level16/ClothAttachment.h"
-#include "levels/level16/ClothSolver.h"
 #include "levels/level16/DeskView.h"
 #include "levels/level16/DollBodyPart.h"
 #include "levels/level16/DollCageView.h"
@@ -54,7 +54,7 @@ protected:
     std::vector<bool> HookPins() const {
         std::vector<bool> pins;
         for (int band = 0; band < 5; ++band) {
-            const game::ClothAttachment* pin = painting()->GetHextHook(band);
+            const engine::ClothAttachment* pin = painting()->GetHextHook(band);
             pins.push_back(pin && pin->Attached());
         }
         return pins;
@@ -70,11 +70,11 @@ protected:
 
 TEST_F(Level16Views, TheClothSettlesForTwoSecondsThenFreezes) {
     // The level has played for a while already: the solver froze 2 s after the start.
-    EXPECT_FALSE(Get<game::ClothSolver>(path::Painting + "/PaintingCloth")->enabled());
+    EXPECT_FALSE(Get<engine::ClothSolver>(path::Painting + "/PaintingCloth")->enabled());
     EnterView("PaintingSpot");
     // Grabbing the painting sets the cloth moving again.
     paintingSlider()->DispatchEvent(Event::Start);
-    EXPECT_TRUE(Get<game::ClothSolver>(path::Painting + "/PaintingCloth")->enabled());
+    EXPECT_TRUE(Get<engine::ClothSolver>(path::Painting + "/PaintingCloth")->enabled());
 }
 
 TEST_F(Level16Views, EachBandOfTheDragLetsGoOfOneHookAndAJumpLetsGoOfEveryBandPassed) {
@@ -128,10 +128,10 @@ TEST_F(Level16Views, TheGearComesFreeOnceBeyondThirtyFivePercent) {
 
 TEST_F(Level16Views, KeepClothActiveKeepsTheSolverRunning) {
     painting()->keepClothActive = true;
-    Get<game::ClothSolver>(path::Painting + "/PaintingCloth")->SetEnabled(true);
+    Get<engine::ClothSolver>(path::Painting + "/PaintingCloth")->SetEnabled(true);
     painting()->DisableClothSolver();
     painting()->AdjustGravity();
-    EXPECT_TRUE(Get<game::ClothSolver>(path::Painting + "/PaintingCloth")->enabled());
+    EXPECT_TRUE(Get<engine::ClothSolver>(path::Painting + "/PaintingCloth")->enabled());
 }
 
 // ---- the machine ---------------------------------------------------------------------------

@@ -10,15 +10,13 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+
 class GameObject;
-}
 
-namespace game {
-
-class ClothAttachment : public engine::Component {
+class ClothAttachment : public Component {
 public:
     // Scene data.
-    engine::Ref<engine::GameObject> target;
+    Ref<GameObject> target;
     std::vector<int> particles;  // indices into the solver's grid, row by row from the top left
 
     bool Attached() const;
@@ -30,4 +28,4 @@ public:
     std::vector<glm::vec3> offsets;
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "levels/level16/ClothSolver.h"
+#include "engine/physics/ClothSolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +6,21 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/physics/ClothAttachment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "levels/level16/ClothAttachment.h"
-#include "levels/level16/Level16Helpers.h"
 
-namespace game {
+namespace engine {
 
 namespace {
+
+// "scene Level16 /Room/Cloth: field", so a message names the file's scene, the object and the field.
+std::string Where(const Component& c, const std::string& field) {
+    const Scene* scene = c.gameObject().scene();
+    return (scene ? "scene " + scene->name() + " " : std::string()) + c.gameObject().Path() + ": " + field;
+}
 
 glm::vec3 Normalized(const glm::vec3& v, const glm::vec3& fallback) {
     const float length = glm::length(v);
@@ -26,16 +31,14 @@ glm::vec3 Normalized(const glm::vec3& v, const glm::vec3& fallback) {
 
 void ClothSolver::OnLoaded() {
     if (columns < 2 || rows < 2)
-        engine::Log::Error(level16::Where(*this, "columns/rows") + " need at least 2 each, got " +
-                           std::to_string(columns) + " x " + std::to_string(rows) +
-                           "; the cloth is not built");
+        Log::Error(Where(*this, "columns/rows") + " need at least 2 each, got " + std::to_string(columns) +
+                   " x " + std::to_string(rows) + "; the cloth is not built");
     const int count = columns * rows;
     for (ClothAttachment* pin : Attachments())
         for (int index : pin->particles)
             if (index < 0 || index >= count)
-                engine::Log::Error(level16::Where(*pin, "particles") + " names particle " +
-                                   std::to_string(index) + " of a " + std::to_string(count) +
-                                   "-particle cloth; it is ignored");
+                Log::Error(Where(*pin, "particles") + " names particle " + std::to_string(index) + " of a " +
+                           std::to_string(count) + "-particle cloth; it is ignored");
 }
 
 std::vector<ClothAttachment*> ClothSolver::Attachments() const {
@@ -69,14 +72,14 @@ void ClothSolver::Build() {
         }
 
     // The tiles that show the cloth: one per cell, in the cell's row colour.
-    engine::Scene* scene = gameObject().scene();
+    Scene* scene = gameObject().scene();
     if (!scene) return;
     tiles.clear();
     for (int r = 0; r + 1 < rows; ++r)
         for (int c = 0; c + 1 < columns; ++c) {
-            engine::GameObject* tile =
+            GameObject* tile =
                 scene->CreateObject("ClothTile" + std::to_string(r) + "_" + std::to_string(c), &gameObject());
-            auto* mesh = tile->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box);
+            auto* mesh = tile->AddComponent<MeshRenderer>(PrimitiveShape::Box);
             mesh->SetSize({dx * 1.02f, dy * 1.02f, tileDepth});
             mesh->castShadows = false;
             if (!colors.empty()) mesh->material.color = colors[static_cast<size_t>(r) % colors.size()];
@@ -90,7 +93,7 @@ void ClothSolver::Start() { Build(); }
 void ClothSolver::Update() {
     if (!built) Build();
     if (!built) return;
-    pending += engine::Time::Current().deltaTime;
+    pending += Time::Current().deltaTime;
     // Fixed steps keep the cloth the same at any frame rate; a long frame is not caught up.
     pending = std::min(pending, StepTime * 4.0f);
     while (pending >= StepTime * 0.999f) {
@@ -103,7 +106,7 @@ void ClothSolver::Update() {
 void ClothSolver::Pin(std::vector<bool>& pinned) {
     const int count = static_cast<int>(positions.size());
     for (ClothAttachment* pin : Attachments()) {
-        engine::GameObject* target = pin->target.Get();
+        GameObject* target = pin->target.Get();
         if (!target) continue;
         const glm::vec3 anchor = target->transform().position();
         if (!pin->bound) {
@@ -161,7 +164,7 @@ void ClothSolver::WriteTiles() {
     for (int r = 0; r + 1 < rows; ++r)
         for (int c = 0; c + 1 < columns; ++c, ++t) {
             if (t >= tiles.size()) return;
-            engine::GameObject* tile = tiles[t].Get();
+            GameObject* tile = tiles[t].Get();
             if (!tile) continue;
             const glm::vec3& p00 = positions[static_cast<size_t>(ParticleIndex(r, c))];
             const glm::vec3& p10 = positions[static_cast<size_t>(ParticleIndex(r, c + 1))];
@@ -176,4 +179,4 @@ void ClothSolver::WriteTiles() {
         }
 }
 
-}  // namespace game
+}  // namespace engine

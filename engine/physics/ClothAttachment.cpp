@@ -1,9 +1,9 @@
-#include "levels/level16/ClothAttachment.h"
+#include "engine/physics/ClothAttachment.h"
 
-namespace game {
+namespace engine {
 
 bool ClothAttachment::Attached() const { return enabled(); }
 
 void ClothAttachment::Detach() { SetEnabled(false); }
 
-}  // namespace game
+}  // namespace engine

@@ -10,14 +10,11 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+
 class GameObject;
-}
-
-namespace game {
-
 class ClothAttachment;
 
-class ClothSolver : public engine::Component {
+class ClothSolver : public Component {
 public:
     // Scene data. The grid lies in the object's local x-y plane, row 0 along the top edge.
     int columns = 9;
@@ -62,8 +59,8 @@ private:
     bool built = false;
     std::vector<glm::vec3> previous;
     std::vector<Link> links;
-    std::vector<engine::Ref<engine::GameObject>> tiles;
+    std::vector<Ref<GameObject>> tiles;
     float pending = 0.0f;  // frame time not yet stepped
 };
 
-}  // namespace game
+}  // namespace engine

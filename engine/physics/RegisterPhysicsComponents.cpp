@@ -6,6 +6,7 @@
 #include "engine/physics/ClothSolver.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RopeSolver.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -53,6 +54,15 @@ void RegisterPhysicsComponents() {
         .Field("target", &ClothAttachment::target)
         .Field("particles", &ClothAttachment::particles)
         .Operation("Detach", &ClothAttachment::Detach);
+
+    registry.Register<RopeSolver>("RopeSolver")
+        .Field("startAnchor", &RopeSolver::startAnchor)
+        .Field("endAnchor", &RopeSolver::endAnchor)
+        .Field("length", &RopeSolver::length)
+        .Field("segments", &RopeSolver::segments)
+        .Field("gravity", &RopeSolver::gravity)
+        .Field("iterations", &RopeSolver::iterations)
+        .Field("damping", &RopeSolver::damping);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RopeRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ void RegisterRenderComponents() {
                                   {"model", PrimitiveShape::Model}});
     RegisterEnum<LightType>(
         {{"directional", LightType::Directional}, {"point", LightType::Point}, {"spot", LightType::Spot}});
+    RegisterEnum<LightningAnimationType>(
+        {{"static", LightningAnimationType::Static}, {"dynamic", LightningAnimationType::Dynamic}});
     RegisterEnum<SimulationSpace>({{"local", SimulationSpace::Local}, {"world", SimulationSpace::World}});
 
     RegisterRecord<Material>()
@@ -103,33 +106,60 @@ void RegisterRenderComponents() {
     registry.Register<LineRenderer>("LineRenderer")
         .Field("points", &LineRenderer::points)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .Field("width", &LineRenderer::width)
-        .Field("color", &LineRenderer::color)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        // One width or colour for the whole line (not to be mixed with the start and end fields).
+        .Property<float>("width", [](LineRenderer& l, const float& w) { l.SetWidth(w); })
+        .Property<glm::vec4>("color", [](LineRenderer& l, const glm::vec4& c) { l.SetColor(c); })
+        .Field("material", &LineRenderer::material)
         .Field("loop", &LineRenderer::loop);
 
     registry.Register<PostProcessVolume>("PostProcessVolume").Field("bloom", &PostProcessVolume::bloom);
 
     registry.Register<LightningBolt>("LightningBolt")
+        .Field("startObject", &LightningBolt::startObject)
+        .Field("endObject", &LightningBolt::endObject)
         .Field("start", &LightningBolt::start)
         .Field("end", &LightningBolt::end)
         .Field("segments", &LightningBolt::segments)
         .Field("jitter", &LightningBolt::jitter)
         .Field("width", &LightningBolt::width)
         .Field("color", &LightningBolt::color)
-        .Field("active", &LightningBolt::active);
+        .Field("animationType", &LightningBolt::animationType)
+        .Field("refreshInterval", &LightningBolt::refreshInterval)
+        .Field("playOnAwake", &LightningBolt::playOnAwake)
+        .Field("seed", &LightningBolt::seed)
+        .Operation("Play", &LightningBolt::Play)
+        .Operation("Stop", &LightningBolt::Stop)
+        .Operation("SetDynamic", &LightningBolt::SetDynamic);
 
     registry.Register<AsteroidBelt>("AsteroidBelt")
-        .Field("count", &AsteroidBelt::count)
-        .Field("radius", &AsteroidBelt::radius)
+        .Field("asteroidCount", &AsteroidBelt::asteroidCount)
+        .Field("innerRadius", &AsteroidBelt::innerRadius)
+        .Field("outerRadius", &AsteroidBelt::outerRadius)
+        .Field("radiusBias", &AsteroidBelt::radiusBias)
         .Field("thickness", &AsteroidBelt::thickness)
+        .Field("asteroidRadiusMin", &AsteroidBelt::asteroidRadiusMin)
+        .Field("asteroidRadiusMax", &AsteroidBelt::asteroidRadiusMax)
         .Field("speed", &AsteroidBelt::speed)
-        .Field("rockSize", &AsteroidBelt::rockSize)
-        .Field("seed", &AsteroidBelt::seed);
+        .Field("seed", &AsteroidBelt::seed)
+        .Field("color", &AsteroidBelt::color);
 
     registry.Register<MeshDistortion>("MeshDistortion")
-        .Field("amount", &MeshDistortion::amount)
+        .Field("amplitude", &MeshDistortion::amplitude)
         .Field("frequency", &MeshDistortion::frequency)
-        .Field("speed", &MeshDistortion::speed);
+        .Field("speed", &MeshDistortion::speed)
+        .Field("active", &MeshDistortion::active)
+        .Field("fadeTime", &MeshDistortion::fadeTime)
+        .Operation("SetActive", &MeshDistortion::SetActive);
+
+    registry.Register<RopeRenderer>("RopeRenderer")
+        .Field("thickness", &RopeRenderer::thickness)
+        .Field("thicknessScale", &RopeRenderer::thicknessScale)
+        .Field("sides", &RopeRenderer::sides)
+        .Field("color", &RopeRenderer::color);
 
     registry.Register<Dissolve>("Dissolve")
         .Field("amount", &Dissolve::amount)

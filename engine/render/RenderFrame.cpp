@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/render/AsteroidBelt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshDistortion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RopeRenderer.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -32,7 +35,13 @@ RenderFrame RenderFrame::Collect(World& world) {
             } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
                 if (line->positionCount() >= 2) frame.lines.push_back(line);
             } else if (auto* bolt = dynamic_cast<LightningBolt*>(c)) {
-                if (bolt->active) frame.bolts.push_back(bolt);
+                if (bolt->isPlaying()) frame.bolts.push_back(bolt);
+            } else if (auto* belt = dynamic_cast<AsteroidBelt*>(c)) {
+                frame.belts.push_back(belt);
+            } else if (auto* distortion = dynamic_cast<MeshDistortion*>(c)) {
+                if (distortion->EffectiveAmplitude() != 0.0f) frame.distortions.push_back(distortion);
+            } else if (auto* rope = dynamic_cast<RopeRenderer*>(c)) {
+                if (rope->points.size() >= 2) frame.ropes.push_back(rope);
             } else if (auto* volume = dynamic_cast<PostProcessVolume*>(c)) {
                 if (!frame.volume) frame.volume = volume;
             } else if (auto* settings = dynamic_cast<RenderSettings*>(c)) {

@@ -13,6 +13,9 @@ class Light;
 class ParticleSystem;
 class LineRenderer;
 class LightningBolt;
+class AsteroidBelt;
+class MeshDistortion;
+class RopeRenderer;
 class PostProcessVolume;
 class RenderSettings;
 
@@ -23,9 +26,12 @@ struct RenderFrame {
     std::vector<Light*> lights;
     std::vector<ParticleSystem*> particles;  // those with living particles
     std::vector<LineRenderer*> lines;
-    std::vector<LightningBolt*> bolts;    // active ones
-    PostProcessVolume* volume = nullptr;  // the first enabled one
-    RenderSettings* settings = nullptr;   // the first enabled one
+    std::vector<LightningBolt*> bolts;  // playing ones
+    std::vector<AsteroidBelt*> belts;
+    std::vector<MeshDistortion*> distortions;  // those with some wobble left
+    std::vector<RopeRenderer*> ropes;          // those with a chain to draw
+    PostProcessVolume* volume = nullptr;       // the first enabled one
+    RenderSettings* settings = nullptr;        // the first enabled one
 
     static RenderFrame Collect(World& world);
 };

@@ -131,8 +131,8 @@ DemoOrbit& BuildDemoScene(Scene& scene) {
     }
     line->SetPositions(std::move(points));
     line->loop = true;
-    line->width = 0.06f;
-    line->color = Rgb(0xfeca57);
+    line->SetWidth(0.06f);
+    line->SetColor(Rgb(0xfeca57));
 
     GameObject* canvasObject = scene.CreateObject("Canvas");
     canvasObject->AddComponent<Canvas>();

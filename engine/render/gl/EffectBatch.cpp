@@ -1,5 +1,6 @@
 #include "engine/render/gl/EffectBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/LightningBolt.h"
@@ -56,36 +57,34 @@ void EffectBatch::AddParticles(const ParticleSystem& system) {
 }
 
 void EffectBatch::AddLine(const LineRenderer& line) {
-    Strip(line.WorldPoints(), line.loop, line.width, line.color, eye, strips);
+    const std::vector<float> fractions = line.Fractions();
+    std::vector<float> widths;
+    std::vector<glm::vec4> colors;
+    widths.reserve(fractions.size());
+    colors.reserve(fractions.size());
+    for (float f : fractions) {
+        widths.push_back(line.WidthAt(f));
+        colors.push_back(line.ColorAt(f));
+    }
+    Strip(line.WorldPoints(), line.loop, widths, colors, eye, strips);
 }
 
 void EffectBatch::AddBolt(const LightningBolt& bolt) {
-    const Transform& t = bolt.transform();
-    const glm::vec3 start = t.TransformPoint(bolt.start);
-    const glm::vec3 end = t.TransformPoint(bolt.end);
-    const int segments = glm::clamp(bolt.segments, 1, 256);
-    const glm::vec3 along = end - start;
-    // Sideways axes for the jitter: any two perpendicular to the arc.
-    glm::vec3 side = glm::cross(along, glm::vec3(0.0f, 1.0f, 0.0f));
-    if (glm::dot(side, side) < 1e-10f) side = glm::cross(along, glm::vec3(1.0f, 0.0f, 0.0f));
-    if (glm::dot(side, side) < 1e-10f) return;  // no length
-    side = glm::normalize(side);
-    const glm::vec3 other = glm::normalize(glm::cross(along, side));
-    std::uniform_real_distribution<float> offset(-bolt.jitter, bolt.jitter);
-    std::vector<glm::vec3> points;
-    points.reserve(static_cast<size_t>(segments) + 1);
-    for (int i = 0; i <= segments; ++i) {
-        glm::vec3 p = start + along * (static_cast<float>(i) / static_cast<float>(segments));
-        if (i > 0 && i < segments) p += side * offset(jitter) + other * offset(jitter);
-        points.push_back(p);
-    }
-    Strip(points, false, bolt.width, bolt.color, eye, strips);
+    Strip(bolt.points(), false, bolt.width, bolt.color, eye, strips);
 }
 
 void EffectBatch::Strip(const std::vector<glm::vec3>& points, bool loop, float width, const glm::vec4& color,
                         const glm::vec3& eyePosition, std::vector<Vertex>& out) {
+    Strip(points, loop, std::vector<float>(points.size(), width),
+          std::vector<glm::vec4>(points.size(), color), eyePosition, out);
+}
+
+void EffectBatch::Strip(const std::vector<glm::vec3>& points, bool loop, const std::vector<float>& widths,
+                        const std::vector<glm::vec4>& colors, const glm::vec3& eyePosition,
+                        std::vector<Vertex>& out) {
     const size_t n = points.size();
-    if (n < 2 || !(width > 0.0f)) return;
+    if (n < 2 || widths.size() != n || colors.size() != n) return;
+    if (std::none_of(widths.begin(), widths.end(), [](float w) { return w > 0.0f; })) return;
     const size_t count = loop ? n + 1 : n;
     auto at = [&](size_t i) -> const glm::vec3& { return points[i % n]; };
     std::vector<glm::vec3> left(count), rightSide(count);
@@ -101,12 +100,15 @@ void EffectBatch::Strip(const std::vector<glm::vec3>& points, bool loop, float w
         // A segment pointing at the eye has no sideways direction; keep the last one.
         side = glm::dot(side, side) > 1e-12f ? glm::normalize(side) : lastSide;
         lastSide = side;
-        left[i] = p - side * (width * 0.5f);
-        rightSide[i] = p + side * (width * 0.5f);
+        const float half = std::max(widths[i % n], 0.0f) * 0.5f;
+        left[i] = p - side * half;
+        rightSide[i] = p + side * half;
     }
     for (size_t i = 0; i + 1 < count; ++i) {
-        const Vertex a{left[i], color, {0, 0}}, b{rightSide[i], color, {0, 1}};
-        const Vertex c{rightSide[i + 1], color, {1, 1}}, d{left[i + 1], color, {1, 0}};
+        const glm::vec4& c0 = colors[i % n];
+        const glm::vec4& c1 = colors[(i + 1) % n];
+        const Vertex a{left[i], c0, {0, 0}}, b{rightSide[i], c0, {0, 1}};
+        const Vertex c{rightSide[i + 1], c1, {1, 1}}, d{left[i + 1], c1, {1, 0}};
         out.insert(out.end(), {a, b, c, a, c, d});
     }
 }

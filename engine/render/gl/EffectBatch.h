@@ -5,7 +5,6 @@
 #include <epoxy/gl.h>
 
 #include <glm/glm.hpp>
-#include <random>
 #include <vector>
 
 #include "engine/render/gl/GlProgram.h"
@@ -43,6 +42,9 @@ public:
     // The strip of a polyline, two vertices a point, as triangles appended to `out`.
     static void Strip(const std::vector<glm::vec3>& points, bool loop, float width, const glm::vec4& color,
                       const glm::vec3& eye, std::vector<Vertex>& out);
+    // The same with a width and a colour at each point (as many as there are points).
+    static void Strip(const std::vector<glm::vec3>& points, bool loop, const std::vector<float>& widths,
+                      const std::vector<glm::vec4>& colors, const glm::vec3& eye, std::vector<Vertex>& out);
 
 private:
     void Upload(const std::vector<Vertex>& vertices, int round);
@@ -52,7 +54,6 @@ private:
     size_t capacity = 0;
     glm::vec3 eye{0.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
     std::vector<Vertex> strips, sprites;
-    std::mt19937 jitter{12345};
 };
 
 }  // namespace engine

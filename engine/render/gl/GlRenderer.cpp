@@ -63,6 +63,8 @@ GlRenderer::GlRenderer(Window& target) : window(target) {
     const bool canvasReady = canvas.Init();
     const bool effectsReady = effects.Init();
     const bool bloomReady = bloom.Init();
+    // Without them the belts and ropes are missing (logged), the rest of the scene still draws.
+    solids.Init();
     isReady = shaders && compositing && canvasReady && effectsReady && bloomReady;
 }
 
@@ -184,8 +186,11 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera) {
         program->Set("uTexture", 0);
     }
     current = nullptr;
+    wobble.Begin(frame);
     for (const auto& [depth, mesh] : opaque) DrawMesh(*mesh);
     lastStats.opaque = static_cast<int>(opaque.size());
+    solids.Draw(frame, viewProjection);
+    current = nullptr;
 
     if (!blended.empty()) {
         glEnable(GL_BLEND);
@@ -276,6 +281,7 @@ void GlRenderer::DrawMesh(const MeshRenderer& mesh) {
     glm::vec3 scale(1.0f);
     bool closed = true;
     const GlMesh* gpu = MeshFor(mesh, scale, closed);
+    if (const GlMesh* wobbled = gpu ? wobble.MeshFor(mesh, scale) : nullptr) gpu = wobbled;
     if (!gpu || gpu->empty()) return;
     const Material& m = mesh.material;
     float dissolve = m.GetFloat(Dissolve::AmountProperty, 0.0f);

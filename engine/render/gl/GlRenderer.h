@@ -17,10 +17,12 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/BloomPass.h"
 #include "engine/render/gl/CanvasPainter.h"
+#include "engine/render/gl/DistortedMeshes.h"
 #include "engine/render/gl/EffectBatch.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/SolidEffects.h"
 #include "engine/render/gl/TextCache.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -93,6 +95,8 @@ private:
     TextCache texts;
     CanvasPainter canvas;
     EffectBatch effects;
+    SolidEffects solids;     // asteroid belts and ropes
+    DistortedMeshes wobble;  // renderers under a mesh distortion
     BloomPass bloom;
     Stats lastStats;
     uint64_t frames = 0;

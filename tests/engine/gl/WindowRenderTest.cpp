@@ -316,8 +316,8 @@ TEST_F(WindowRender, ParticlesAndLinesAreDrawnInTheirColours) {
     particles->Emit(1);
     auto* line = scene->CreateObject("Line")->AddComponent<engine::LineRenderer>();
     line->SetPositions({{0.5f, -2.0f, 5.0f}, {0.5f, 2.0f, 5.0f}});
-    line->width = 0.2f;
-    line->color = {1, 0, 0, 1};
+    line->SetWidth(0.2f);
+    line->SetColor({1, 0, 0, 1});
 
     const Pixels p = Draw();
     const float pixelsPerUnit = (p.height / 2.0f) / (5.0f * std::tan(glm::radians(30.0f)));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "RenderTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Dissolve.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
@@ -51,6 +55,124 @@ TEST_F(EffectsTest, ALocalLineFollowsItsObjectAndAWorldLineStaysPut) {
     line->useWorldSpace = false;
     EXPECT_EQ(line->WorldPoints()[0], glm::vec3(1, 2, 3));
     EXPECT_EQ(line->WorldPoints()[1], glm::vec3(1, 3, 3));
+}
+
+TEST_F(EffectsTest, ALineRunsFromItsStartColourAndWidthToItsEndOnesByDistance) {
+    auto* line = scene().CreateObject("Ray")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {1, 0, 0}, {4, 0, 0}});
+    line->startColor = {1, 0, 0, 1};
+    line->endColor = {0, 0, 1, 0.2f};
+    line->startWidth = 0.1f;
+    line->endWidth = 0.5f;
+    const std::vector<float> along = line->Fractions();
+    ASSERT_EQ(along.size(), 3u);
+    EXPECT_FLOAT_EQ(along[1], 0.25f);
+    EXPECT_FLOAT_EQ(along[2], 1.0f);
+    EXPECT_FLOAT_EQ(line->WidthAt(along[1]), 0.2f);
+    const glm::vec4 quarter = line->ColorAt(0.25f);
+    EXPECT_FLOAT_EQ(quarter.r, 0.75f);
+    EXPECT_FLOAT_EQ(quarter.a, 0.8f);
+
+    // A replaced material tints the line and its emission adds; the line's own colours stay.
+    Material glow;
+    glow.color = {0.5f, 1, 1, 0.5f};
+    glow.emission = {0, 0.25f, 0, 1};
+    line->SetMaterial(glow);
+    const glm::vec4 tinted = line->ColorAt(0.0f);
+    EXPECT_FLOAT_EQ(tinted.r, 0.5f);
+    EXPECT_FLOAT_EQ(tinted.g, 0.25f);
+    EXPECT_FLOAT_EQ(tinted.a, 0.5f);
+    EXPECT_EQ(line->startColor, glm::vec4(1, 0, 0, 1));
+
+    // Out of range writes are ignored; a line with no length spreads by index.
+    line->SetPosition(7, {9, 9, 9});
+    EXPECT_EQ(line->GetPosition(7), glm::vec3(0));
+    line->SetPositions({{2, 2, 2}, {2, 2, 2}, {2, 2, 2}});
+    EXPECT_FLOAT_EQ(line->Fractions()[1], 0.5f);
+}
+
+class LightningBoltTest : public test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        from = scene().CreateObject("From");
+        to = scene().CreateObject("To");
+        to->transform().SetPosition({0, 0, 4});
+        bolt = scene().CreateObject("Bolt")->AddComponent<LightningBolt>();
+        bolt->startObject = Ref<GameObject>(from);
+        bolt->endObject = Ref<GameObject>(to);
+        bolt->segments = 6;
+        bolt->jitter = 0.3f;
+    }
+    // The largest distance of a joint from the straight line between the ends.
+    float Spread() const {
+        const glm::vec3 a = bolt->StartPoint(), b = bolt->EndPoint();
+        float most = 0.0f;
+        for (const glm::vec3& p : bolt->points()) {
+            const glm::vec3 d = glm::normalize(b - a);
+            most = std::max(most, glm::length((p - a) - d * glm::dot(p - a, d)));
+        }
+        return most;
+    }
+    GameObject* from = nullptr;
+    GameObject* to = nullptr;
+    LightningBolt* bolt = nullptr;
+};
+
+TEST_F(LightningBoltTest, FollowsItsEndObjectsEveryFrameWhilePlaying) {
+    Frame();
+    EXPECT_FALSE(bolt->isPlaying());
+    EXPECT_TRUE(bolt->points().empty());
+    EXPECT_TRUE(RenderFrame::Collect(world).bolts.empty());
+
+    bolt->Play();
+    ASSERT_EQ(bolt->points().size(), 7u);
+    EXPECT_EQ(bolt->points().front(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(bolt->points().back(), glm::vec3(0, 0, 4));
+    EXPECT_GT(Spread(), 0.0f);
+    EXPECT_LE(Spread(), 0.3f * std::sqrt(2.0f) + 1e-4f);
+    EXPECT_EQ(RenderFrame::Collect(world).bolts.size(), 1u);
+
+    from->transform().SetPosition({1, 2, 0});
+    to->transform().SetPosition({-3, 2, 1});
+    Frame();
+    EXPECT_EQ(bolt->points().front(), glm::vec3(1, 2, 0));
+    EXPECT_EQ(bolt->points().back(), glm::vec3(-3, 2, 1));
+    EXPECT_LE(Spread(), 0.3f * std::sqrt(2.0f) + 1e-4f);
+
+    bolt->Stop();
+    Frame();
+    EXPECT_TRUE(bolt->points().empty());
+    EXPECT_TRUE(RenderFrame::Collect(world).bolts.empty());
+}
+
+TEST_F(LightningBoltTest, TheStaticTypeKeepsItsShapeAndTheDynamicOneRerollsIt) {
+    bolt->Play();
+    const int rolled = bolt->shapeCount();
+    const std::vector<glm::vec3> first = bolt->points();
+    Frames(10);
+    EXPECT_EQ(bolt->shapeCount(), rolled);
+    EXPECT_EQ(bolt->points(), first);
+
+    bolt->SetDynamic(true);
+    bolt->refreshInterval = 0.05f;
+    Frames(12);  // 0.2 s: a new shape every third frame
+    EXPECT_GE(bolt->shapeCount(), rolled + 3);
+    EXPECT_NE(bolt->points(), first);
+    EXPECT_EQ(bolt->points().front(), first.front());
+    EXPECT_EQ(bolt->points().back(), first.back());
+}
+
+TEST_F(LightningBoltTest, WithoutEndObjectsItRunsBetweenItsOwnLocalPoints) {
+    bolt->startObject = {};
+    bolt->endObject = {};
+    bolt->gameObject().transform().SetPosition({0, 1, 0});
+    bolt->start = {0, 0, 0};
+    bolt->end = {2, 0, 0};
+    bolt->playOnAwake = true;
+    Frame();
+    ASSERT_TRUE(bolt->isPlaying());
+    EXPECT_EQ(bolt->points().back(), glm::vec3(2, 1, 0));
 }
 
 TEST(Light, ColourTemperatureTintsTheLightWarmBelowDaylightAndCoolAbove) {

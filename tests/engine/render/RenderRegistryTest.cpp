@@ -6,6 +6,8 @@
 #include "RenderTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Dissolve.h"
+#include "engine/render/LightningBolt.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
@@ -50,9 +52,9 @@ protected:
 };
 
 TEST_F(RenderRegistryTest, EveryRenderComponentIsRegisteredByName) {
-    for (const char* name :
-         {"MeshRenderer", "Camera", "Light", "RenderSettings", "ParticleSystem", "LineRenderer",
-          "PostProcessVolume", "LightningBolt", "AsteroidBelt", "MeshDistortion", "Dissolve"}) {
+    for (const char* name : {"MeshRenderer", "Camera", "Light", "RenderSettings", "ParticleSystem",
+                             "LineRenderer", "PostProcessVolume", "LightningBolt", "AsteroidBelt",
+                             "MeshDistortion", "Dissolve", "RopeRenderer"}) {
         std::unique_ptr<Component> component = ComponentRegistry::Instance().Create(name);
         EXPECT_NE(component, nullptr) << name;
     }
@@ -135,6 +137,36 @@ TEST_F(RenderRegistryTest, CameraParticlesBloomAndDissolveReadTheirFields) {
     auto* dissolve = static_cast<Dissolve*>(Create("Dissolve"));
     ComponentRegistry::Instance().Call(*dissolve, "SetAmount", 0.3f);
     EXPECT_FLOAT_EQ(renderer->material.GetFloat(Dissolve::AmountProperty), 0.3f);
+}
+
+TEST_F(RenderRegistryTest, LinesAndBoltsReadTheirFieldsAndBoltsPlayByName) {
+    auto* line = static_cast<LineRenderer*>(Create("LineRenderer"));
+    ASSERT_TRUE(
+        Read(*line, "LineRenderer",
+             Json::parse(R"({"points": [[0, 0, 0], [0, 1, 0]], "useWorldSpace": false, "startWidth": 0.2,
+                                     "endWidth": 0.05, "startColor": "#ff000080", "endColor": "#0000ff",
+                                     "material": {"color": "#ffffff", "emission": [0.5, 0, 0, 1]}})")));
+    EXPECT_FLOAT_EQ(line->startWidth, 0.2f);
+    EXPECT_FLOAT_EQ(line->endWidth, 0.05f);
+    EXPECT_NEAR(line->startColor.a, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(line->material.emission.r, 0.5f);
+
+    GameObject* tip = scene().CreateObject("Tip");
+    tip->transform().SetPosition({0, 0, 3});
+    auto* bolt = static_cast<LightningBolt*>(Create("LightningBolt"));
+    ASSERT_TRUE(Read(*bolt, "LightningBolt",
+                     Json::parse(R"({"endObject": "/Tip", "animationType": "dynamic", "segments": 4})")));
+    ctx.ResolveReferences(
+        [&tip](GameObject*, const std::string& path) { return path == "/Tip" ? tip : nullptr; });
+    EXPECT_EQ(bolt->animationType, LightningAnimationType::Dynamic);
+    object->SetActive(true);
+    ComponentRegistry::Instance().Call(*bolt, "Play");
+    ASSERT_EQ(bolt->points().size(), 5u);
+    EXPECT_EQ(bolt->points().back(), glm::vec3(0, 0, 3));
+    ComponentRegistry::Instance().Call(*bolt, "SetDynamic", false);
+    EXPECT_EQ(bolt->animationType, LightningAnimationType::Static);
+    ComponentRegistry::Instance().Call(*bolt, "Stop");
+    EXPECT_FALSE(bolt->isPlaying());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/SceneQuery.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -39,9 +40,16 @@ glm::mat4 Camera::CameraToWorldMatrix() const {
 
 glm::mat4 Camera::ViewMatrix() const { return glm::inverse(CameraToWorldMatrix()); }
 
-glm::mat4 Camera::ProjectionMatrix() const {
+glm::mat4 Camera::ProjectionMatrix() const { return ProjectionMatrix(aspect()); }
+
+glm::mat4 Camera::ProjectionMatrix(float pictureAspect) const {
     const float nearPlane = SafeNear(nearClipPlane);
-    return PerspectiveLH(fieldOfView, aspect(), nearPlane, SafeFar(nearPlane, farClipPlane));
+    if (!(pictureAspect > 0.0f) || !std::isfinite(pictureAspect)) pictureAspect = 1.0f;
+    return PerspectiveLH(fieldOfView, pictureAspect, nearPlane, SafeFar(nearPlane, farClipPlane));
+}
+
+void Camera::LateUpdate() {
+    if (rendersToTexture()) renderedFrame = Time::Current().frameCount;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -93,6 +101,12 @@ void Camera::OnLoaded() {
     if (!(fieldOfView > 0.0f && fieldOfView < 180.0f))
         Log::Warning(where + "field of view must lie between 0 and 180 degrees, got " +
                      std::to_string(fieldOfView));
+    if (!targetTexture.empty() &&
+        (targetWidth <= 0 || targetHeight <= 0 || targetWidth > 4096 || targetHeight > 4096)) {
+        Log::Warning(where + "target texture size must lie between 1 and 4096, got " +
+                     std::to_string(targetWidth) + "x" + std::to_string(targetHeight) + "; 256x256 is used");
+        targetWidth = targetHeight = 256;
+    }
 }
 
 }  // namespace engine

@@ -3,12 +3,17 @@
 // the current screen (Screen::Current(), render pixels, origin bottom left, y up). Depth in
 // every conversion is view-space z: the distance along the camera's forward axis, not along
 // the ray. View-pose objects carry cameras too; they are switched off and only read.
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/render/Ray.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+// What a camera draws before the scene: its clear colour, or the scene's sky.
+enum class CameraClearFlags { SolidColor, Skybox };
 
 class Camera : public Component {
 public:
@@ -18,6 +23,13 @@ public:
     float depth = 0.0f;   // draw order among cameras: lower first
     bool isMain = false;  // the scene's main camera (so is one tagged MainCamera)
     glm::vec4 clearColor{0.19f, 0.30f, 0.47f, 1.0f};
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    // A camera with a target texture draws into that named picture, not onto the screen, every
+    // frame while it is enabled; a material showing the name ("_MainTex" or "_EmissionMap")
+    // shows the picture. Switched off, it keeps its last picture.
+    std::string targetTexture;
+    int targetWidth = 256;  // pixels of the target texture
+    int targetHeight = 256;
 
     static constexpr const char* MainCameraTag = "MainCamera";
 
@@ -35,6 +47,14 @@ public:
     glm::mat4 CameraToWorldMatrix() const;
     // Left-handed perspective, GL clip depth -1..1.
     glm::mat4 ProjectionMatrix() const;
+    // The same for a picture of another shape (a target texture's).
+    glm::mat4 ProjectionMatrix(float aspect) const;
+
+    // Draws into a target texture this frame: enabled on an active object and naming one.
+    bool rendersToTexture() const { return isActiveAndEnabled() && !targetTexture.empty(); }
+    // The frame (Time::frameCount) this camera last drew its target texture; 0 for never.
+    uint64_t lastRenderedFrame() const { return renderedFrame; }
+    void MarkRendered(uint64_t frame) { renderedFrame = frame; }
 
     // (x px, y px, depth). A point behind the camera (depth <= 0) comes out mirrored through
     // the screen centre, as the perspective divide leaves it; callers that care check the depth.
@@ -53,9 +73,13 @@ public:
 
     // Warns about planes and angles no projection can use.
     void OnLoaded() override;
+    // A target camera draws every frame it is enabled, headless too, so its last frame shows.
+    void LateUpdate() override;
 
 private:
     bool IsMainCandidate() const;
+
+    uint64_t renderedFrame = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/render/Light.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Math.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -10,6 +12,24 @@ glm::vec3 Light::EffectiveColor() const {
     glm::vec3 c(color);
     if (useColorTemperature) c *= ColorFromTemperature(colorTemperature);
     return c * intensity;
+}
+
+float Light::ReachAt(const glm::vec3& point) const {
+    if (type == LightType::Directional) return 1.0f;
+    if (!(range > 0.0f)) return 0.0f;
+    const glm::vec3 offset = point - transform().position();
+    const float distance = glm::length(offset);
+    const float x = distance / range;
+    if (x >= 1.0f) return 0.0f;
+    const float falloff = (1.0f - x * x) * (1.0f - x * x);
+    if (type == LightType::Point || distance < 1e-6f) return falloff;
+    const float half = Clamp(spotAngle, 0.0f, 179.0f) * 0.5f * Deg2Rad;
+    const float outer = std::cos(half);
+    const float inner = std::cos(half * SpotInnerShare);
+    const float along = glm::dot(offset / distance, transform().forward());
+    if (along <= outer) return 0.0f;
+    const float t = Clamp01((along - outer) / std::max(inner - outer, 1e-6f));
+    return falloff * t * t * (3.0f - 2.0f * t);
 }
 
 glm::vec3 Light::ColorFromTemperature(float kelvin) {

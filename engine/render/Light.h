@@ -23,6 +23,12 @@ public:
     // The colour the light casts: its colour, tinted by its temperature when that is on, times
     // the intensity (alpha left at 1).
     glm::vec3 EffectiveColor() const;
+    // The share (0..1) of a point or spot light's colour that reaches `point`: it falls off
+    // smoothly to nothing at the range and, for a spot, towards the edge of the cone. The
+    // sun reaches everywhere (1). The window renderer's shader uses the same curve.
+    float ReachAt(const glm::vec3& point) const;
+    // The spot cone's edge softness: the inner cone, at full light, is this share of the angle.
+    static constexpr float SpotInnerShare = 0.8f;
 
     // The tint of a black body at `kelvin` (1000..40000 K), 6500 K being about white.
     static glm::vec3 ColorFromTemperature(float kelvin);

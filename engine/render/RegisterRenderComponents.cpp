@@ -6,6 +6,7 @@
 #include "engine/render/AsteroidBelt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Dissolve.h"
+#include "engine/render/Halo.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
@@ -16,6 +17,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RopeRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -32,20 +34,33 @@ void RegisterRenderComponents() {
         {{"directional", LightType::Directional}, {"point", LightType::Point}, {"spot", LightType::Spot}});
     RegisterEnum<LightningAnimationType>(
         {{"static", LightningAnimationType::Static}, {"dynamic", LightningAnimationType::Dynamic}});
+    RegisterEnum<CameraClearFlags>(
+        {{"solidColor", CameraClearFlags::SolidColor}, {"skybox", CameraClearFlags::Skybox}});
+    RegisterEnum<TextAlignment>(
+        {{"left", TextAlignment::Left}, {"center", TextAlignment::Center}, {"right", TextAlignment::Right}});
     RegisterEnum<SimulationSpace>({{"local", SimulationSpace::Local}, {"world", SimulationSpace::World}});
 
     RegisterRecord<Material>()
         .Field("color", &Material::color)
         .Field("emission", &Material::emission)
         .Field("texture", &Material::texture)
+        .Field("textureOffset", &Material::textureOffset)
+        .Field("textureTiling", &Material::textureTiling)
+        .Field("emissionMap", &Material::emissionMap)
         .Field("vertexColor", &Material::vertexColor)
         .Field("floats", &Material::floats)
-        .Field("colors", &Material::colors);
+        .Field("colors", &Material::colors)
+        .Field("textures", &Material::textures);
     RegisterRecord<Bloom>()
         .Field("enabled", &Bloom::enabled)
         .Field("intensity", &Bloom::intensity)
         .Field("threshold", &Bloom::threshold)
-        .Field("anamorphicRatio", &Bloom::anamorphicRatio);
+        .Field("anamorphicRatio", &Bloom::anamorphicRatio)
+        .Field("color", &Bloom::color);
+    RegisterRecord<Fog>()
+        .Field("enabled", &Fog::enabled)
+        .Field("color", &Fog::color)
+        .Field("density", &Fog::density);
 
     ComponentRegistry& registry = ComponentRegistry::Instance();
 
@@ -68,7 +83,11 @@ void RegisterRenderComponents() {
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("depth", &Camera::depth)
         .Field("main", &Camera::isMain)
-        .Field("clearColor", &Camera::clearColor);
+        .Field("clearColor", &Camera::clearColor)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("targetWidth", &Camera::targetWidth)
+        .Field("targetHeight", &Camera::targetHeight);
 
     registry.Register<Light>("Light")
         .Field("type", &Light::type)
@@ -82,7 +101,21 @@ void RegisterRenderComponents() {
 
     registry.Register<RenderSettings>("RenderSettings")
         .Field("ambientLight", &RenderSettings::ambientLight)
-        .Field("skyColor", &RenderSettings::skyColor);
+        .Property<glm::vec4>("skyColor",
+                             [](RenderSettings& s, const glm::vec4& color) { s.SetSkyColor(color); })
+        .Field("fog", &RenderSettings::fog)
+        .Field("skybox", &RenderSettings::skybox);
+
+    registry.Register<Halo>("Halo").Field("color", &Halo::color).Field("size", &Halo::size);
+
+    registry.Register<WorldText>("WorldText")
+        .Field("text", &WorldText::text)
+        .Field("font", &WorldText::font)
+        .Field("size", &WorldText::size)
+        .Field("color", &WorldText::color)
+        .Field("alignment", &WorldText::alignment)
+        .Field("visible", &WorldText::visible)
+        .Operation("SetText", &WorldText::SetText);
 
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("playOnAwake", &ParticleSystem::playOnAwake)

@@ -4,6 +4,7 @@
 
 #include "engine/render/AsteroidBelt.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Halo.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
@@ -13,6 +14,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RopeRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -46,6 +48,10 @@ RenderFrame RenderFrame::Collect(World& world) {
                 if (!frame.volume) frame.volume = volume;
             } else if (auto* settings = dynamic_cast<RenderSettings*>(c)) {
                 if (!frame.settings) frame.settings = settings;
+            } else if (auto* halo = dynamic_cast<Halo*>(c)) {
+                if (halo->shining()) frame.halos.push_back(halo);
+            } else if (auto* text = dynamic_cast<WorldText*>(c)) {
+                if (text->shown()) frame.texts.push_back(text);
             }
         }
         return true;
@@ -54,6 +60,8 @@ RenderFrame RenderFrame::Collect(World& world) {
     if (Scene* active = world.scenes.activeScene()) active->VisitAll(visit);
     std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : frame.cameras)
+        if (camera->rendersToTexture()) frame.textureCameras.push_back(camera);
     frame.mainCamera = Camera::main();
     return frame;
 }

@@ -18,9 +18,12 @@ class MeshDistortion;
 class RopeRenderer;
 class PostProcessVolume;
 class RenderSettings;
+class Halo;
+class WorldText;
 
 struct RenderFrame {
-    std::vector<Camera*> cameras;  // by depth, lowest first; ties keep hierarchy order
+    std::vector<Camera*> cameras;         // by depth, lowest first; ties keep hierarchy order
+    std::vector<Camera*> textureCameras;  // those drawing into a target texture, same order
     Camera* mainCamera = nullptr;
     std::vector<MeshRenderer*> meshes;
     std::vector<Light*> lights;
@@ -30,6 +33,8 @@ struct RenderFrame {
     std::vector<AsteroidBelt*> belts;
     std::vector<MeshDistortion*> distortions;  // those with some wobble left
     std::vector<RopeRenderer*> ropes;          // those with a chain to draw
+    std::vector<Halo*> halos;                  // shining ones
+    std::vector<WorldText*> texts;             // shown ones
     PostProcessVolume* volume = nullptr;       // the first enabled one
     RenderSettings* settings = nullptr;        // the first enabled one
 

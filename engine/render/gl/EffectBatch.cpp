@@ -41,6 +41,20 @@ void EffectBatch::Begin(const glm::vec3& eyePosition, const glm::vec3& cameraRig
     up = cameraUp;
     strips.clear();
     sprites.clear();
+    glows.clear();
+}
+
+void EffectBatch::AddGlow(const glm::vec3& centre, float radius, const glm::vec4& color) {
+    if (!(radius > 0.0f)) return;
+    glm::vec3 toEye = eye - centre;
+    const float distance = glm::length(toEye);
+    // Never past the eye: a glow the camera stands in is left where it is.
+    const glm::vec3 middle = distance > radius * 2.0f ? centre + toEye / distance * radius : centre;
+    const glm::vec3 r = right * radius;
+    const glm::vec3 u = up * radius;
+    const Vertex a{middle - r - u, color, {0, 0}}, b{middle + r - u, color, {1, 0}};
+    const Vertex c{middle + r + u, color, {1, 1}}, d{middle - r + u, color, {0, 1}};
+    glows.insert(glows.end(), {a, b, c, a, c, d});
 }
 
 void EffectBatch::AddParticles(const ParticleSystem& system) {
@@ -127,7 +141,7 @@ void EffectBatch::Upload(const std::vector<Vertex>& vertices, int round) {
 }
 
 void EffectBatch::Draw(const glm::mat4& viewProjection) {
-    if ((strips.empty() && sprites.empty()) || !program.Use()) return;
+    if ((strips.empty() && sprites.empty() && glows.empty()) || !program.Use()) return;
     program.Set("uViewProjection", viewProjection);
     glBindVertexArray(vao);
     glDisable(GL_CULL_FACE);
@@ -137,6 +151,10 @@ void EffectBatch::Draw(const glm::mat4& viewProjection) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     Upload(strips, 0);
     Upload(sprites, 1);
+    if (!glows.empty()) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        Upload(glows, 2);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

@@ -35,9 +35,12 @@ public:
     void AddParticles(const ParticleSystem& system);
     void AddLine(const LineRenderer& line);
     void AddBolt(const LightningBolt& bolt);
-    // Draws what was added (strips, then particles).
+    // A halo: a camera-facing glow of `radius` around `centre`, brought forward by its radius
+    // so the object it surrounds does not hide it, added over what is behind.
+    void AddGlow(const glm::vec3& centre, float radius, const glm::vec4& color);
+    // Draws what was added (strips, then particles, then glows).
     void Draw(const glm::mat4& viewProjection);
-    int vertexCount() const { return static_cast<int>(strips.size() + sprites.size()); }
+    int vertexCount() const { return static_cast<int>(strips.size() + sprites.size() + glows.size()); }
 
     // The strip of a polyline, two vertices a point, as triangles appended to `out`.
     static void Strip(const std::vector<glm::vec3>& points, bool loop, float width, const glm::vec4& color,
@@ -53,7 +56,7 @@ private:
     GLuint vao = 0, vbo = 0;
     size_t capacity = 0;
     glm::vec3 eye{0.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
-    std::vector<Vertex> strips, sprites;
+    std::vector<Vertex> strips, sprites, glows;
 };
 
 }  // namespace engine

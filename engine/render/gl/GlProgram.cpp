@@ -110,4 +110,8 @@ void GlProgram::Set(const char* name, const glm::mat4& value) const {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+void GlProgram::SetArray(const char* name, const glm::vec4* values, int count) const {
+    if (count > 0) glUniform4fv(Location(name), count, glm::value_ptr(values[0]));
+}
+
 }  // namespace engine

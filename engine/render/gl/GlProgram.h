@@ -30,6 +30,8 @@ public:
     void Set(const char* name, const glm::vec4& value) const;
     void Set(const char* name, const glm::mat3& value) const;
     void Set(const char* name, const glm::mat4& value) const;
+    // `count` vectors into the array uniform `name` (its first element's name works too).
+    void SetArray(const char* name, const glm::vec4* values, int count) const;
 
 private:
     GLint Location(const char* name) const;

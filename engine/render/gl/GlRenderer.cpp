@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Dissolve.h"
+#include "engine/render/Halo.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
@@ -21,12 +22,14 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/ObjLoader.h"
 #include "engine/render/gl/PrimitiveMesh.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -38,6 +41,13 @@ constexpr int kMaxTarget = 8192;
 // The ambient light when no scene says otherwise (RenderSettings' own default).
 constexpr glm::vec3 kDefaultAmbient{0.21f, 0.23f, 0.26f};
 constexpr glm::vec4 kDefaultEdge{1.0f, 0.5f, 0.1f, 1.0f};
+// A highlight's tightness and a rim's thinness when the material does not say.
+constexpr float kDefaultShininess = 0.4f;
+constexpr float kDefaultRimPower = 3.0f;
+// Text is drawn from lines rasterised at this many pixels high, then scaled into the room.
+constexpr int kWorldTextPixels = 64;
+
+float Luminance(const glm::vec3& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 }  // namespace
 
@@ -59,7 +69,15 @@ GlRenderer::GlRenderer(Window& target) : window(target) {
                          dissolving.Build("dissolving surface", shaders::kSurfaceVertex,
                                           shaders::kSurfaceFragment, "#define DISSOLVE\n");
     const bool compositing =
-        composite.Build("composite", shaders::kScreenVertex, shaders::kCompositeFragment);
+        composite.Build("composite", shaders::kScreenVertex, shaders::kCompositeFragment) &&
+        sky.Build("sky", shaders::kScreenVertex, shaders::kSkyFragment) &&
+        worldText.Build("world text", shaders::kSurfaceVertex, shaders::kWorldTextFragment);
+    glGenSamplers(1, &repeatSampler);
+    glSamplerParameteri(repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(repeatSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    chosen.reserve(shaders::kMaxLights);
     const bool canvasReady = canvas.Init();
     const bool effectsReady = effects.Init();
     const bool bloomReady = bloom.Init();
@@ -70,6 +88,7 @@ GlRenderer::GlRenderer(Window& target) : window(target) {
 
 GlRenderer::~GlRenderer() {
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+    if (repeatSampler) glDeleteSamplers(1, &repeatSampler);
 }
 
 void GlRenderer::Render(World& world) {
@@ -95,15 +114,56 @@ void GlRenderer::Render(World& world) {
         return;
     shown = direct ? &sceneTarget : &finalTarget;
 
+    // Every point and spot light once; each object then takes the strongest that reach it.
+    frameLights.clear();
+    for (const Light* light : frame.lights) {
+        if (light->type == LightType::Directional || !(light->range > 0.0f)) continue;
+        const glm::vec3 tint = light->EffectiveColor();
+        const float strength = Luminance(glm::max(tint, glm::vec3(0.0f)));
+        if (!(strength > 0.0f)) continue;
+        SceneLight l;
+        l.position = glm::vec4(light->transform().position(), light->range);
+        l.tint = glm::vec4(tint, -1.0f);
+        l.cone = glm::vec4(0.0f, 0.0f, 1.0f, -2.0f);
+        if (light->type == LightType::Spot) {
+            const float half = glm::radians(std::clamp(light->spotAngle, 0.0f, 179.0f) * 0.5f);
+            l.cone = glm::vec4(light->transform().forward(), std::cos(half));
+            l.tint.w = std::cos(half * Light::SpotInnerShare);
+        }
+        l.strength = strength;
+        frameLights.push_back(l);
+    }
+
+    // Cameras drawing into textures first, so the screens showing them are fresh this frame.
+    if (isReady) {
+        for (Camera* target : frame.textureCameras) {
+            auto& slot = cameraTargets[target->targetTexture];
+            if (!slot) slot = std::make_unique<RenderTarget>();
+            const glm::ivec2 size = glm::clamp(glm::ivec2(target->targetWidth, target->targetHeight),
+                                               glm::ivec2(1), glm::ivec2(4096));
+            if (!slot->Ensure(size, GL_RGBA8, true)) continue;
+            slot->Bind();
+            const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+            Clear(frame, target, aspect);
+            DrawScene(frame, *target, aspect, target->targetTexture);
+            target->MarkRendered(world.time.frameCount);
+            ++lastStats.textureCameras;
+        }
+    }
+
     sceneTarget.Bind();
     const Camera* camera = frame.mainCamera;
-    const glm::vec4 clear = camera           ? camera->clearColor
-                            : frame.settings ? frame.settings->skyColor
-                                             : glm::vec4(0, 0, 0, 1);
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera && isReady) DrawScene(frame, *camera);
+    if (camera && camera->rendersToTexture()) {
+        Log::WarnOnce("main-camera-target:" + camera->targetTexture,
+                      "renderer: the main camera " + camera->gameObject().Path() +
+                          " draws into a target texture, so nothing draws onto the screen");
+        camera = nullptr;
+    }
+    const float aspect = static_cast<float>(sceneSize.x) / static_cast<float>(sceneSize.y);
+    const int textureCameras = lastStats.textureCameras;
+    Clear(frame, camera, aspect);
+    if (camera && isReady) DrawScene(frame, *camera, aspect, std::string());
+    lastStats.textureCameras = textureCameras;
 
     GLuint glow = 0;
     float glowIntensity = 0.0f;
@@ -122,6 +182,9 @@ void GlRenderer::Render(World& world) {
         composite.Set("uScene", 0);
         composite.Set("uBloom", 1);
         composite.Set("uBloomIntensity", glowIntensity);
+        composite.Set("uBloomColor", wantBloom
+                                         ? glm::max(glm::vec3(frame.volume->bloom.color), glm::vec3(0.0f))
+                                         : glm::vec3(1.0f));
         composite.Set("uSameSize", sceneSize == output ? 1 : 0);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, glow);
@@ -147,9 +210,42 @@ void GlRenderer::Render(World& world) {
                       "renderer: OpenGL reported error " + std::to_string(error));
 }
 
-void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera) {
+void GlRenderer::Clear(const RenderFrame& frame, const Camera* camera, float aspect) {
+    const bool skyBehind = camera && camera->clearFlags == CameraClearFlags::Skybox;
+    const glm::vec4 clear = camera           ? camera->clearColor
+                            : frame.settings ? frame.settings->SkyTint()
+                                             : glm::vec4(0, 0, 0, 1);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!skyBehind || !isReady || !sky.Use()) return;
+    const Material skybox = frame.settings ? frame.settings->skybox : RenderSettings::DefaultSkybox();
+    // Without settings the default sky, untinted.
+    const glm::vec4 tint = frame.settings ? frame.settings->SkyTint() : skybox.color;
+    const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+    sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+    sky.Set("uEyePosition", camera->transform().position());
+    sky.Set("uSkyColor", glm::max(tint, glm::vec4(0.0f)));
+    sky.Set("uTexture", 0);
+    const Sampled texture = TextureFor(skybox.texture, std::string());
+    sky.Set("uTextured", texture.id ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera, float aspect,
+                           const std::string& drawingInto) {
     const glm::mat4 view = camera.ViewMatrix();
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * view;
+    const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * view;
+    const glm::vec3 eyePosition = camera.transform().position();
 
     // The sun: the first directional light; without one only the ambient light shows.
     glm::vec3 towardsLight(0.0f, 1.0f, 0.0f), lightColor(0.0f);
@@ -160,12 +256,14 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera) {
             break;
         }
     const glm::vec3 ambient = frame.settings ? glm::vec3(frame.settings->ambientLight) : kDefaultAmbient;
+    const Fog fog = frame.settings ? frame.settings->fog : Fog{};
 
     std::vector<std::pair<float, const MeshRenderer*>> opaque, blended;
     for (const MeshRenderer* mesh : frame.meshes) {
-        if (mesh->material.transparent() && mesh->material.alpha() <= 0.0f) continue;
+        const Material& m = mesh->material;
+        if (m.transparent() && m.SurfaceColor().a <= 0.0f) continue;
         const float depth = (view * glm::vec4(mesh->transform().position(), 1.0f)).z;
-        (mesh->material.transparent() ? blended : opaque).emplace_back(depth, mesh);
+        (m.transparent() ? blended : opaque).emplace_back(depth, mesh);
     }
     // Opaque front to back, so hidden pixels fail the depth test before they are shaded;
     // blended back to front. Equal depths keep hierarchy order.
@@ -183,11 +281,18 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera) {
         program->Set("uLightDirection", towardsLight);
         program->Set("uLightColor", lightColor);
         program->Set("uAmbient", ambient);
+        program->Set("uEyePosition", eyePosition);
+        program->Set("uFog", fog.enabled ? 1 : 0);
+        program->Set("uFogColor", glm::vec3(fog.color));
+        program->Set("uFogDensity", std::max(fog.density, 0.0f));
         program->Set("uTexture", 0);
+        program->Set("uEmissionMap", 1);
     }
+    glBindSampler(0, repeatSampler);
+    glBindSampler(1, repeatSampler);
     current = nullptr;
     wobble.Begin(frame);
-    for (const auto& [depth, mesh] : opaque) DrawMesh(*mesh);
+    for (const auto& [depth, mesh] : opaque) DrawMesh(*mesh, drawingInto);
     lastStats.opaque = static_cast<int>(opaque.size());
     solids.Draw(frame, viewProjection);
     current = nullptr;
@@ -196,21 +301,96 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
-        for (const auto& [depth, mesh] : blended) DrawMesh(*mesh);
+        for (const auto& [depth, mesh] : blended) DrawMesh(*mesh, drawingInto);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
     lastStats.transparent = static_cast<int>(blended.size());
+    glBindSampler(0, 0);
+    glBindSampler(1, 0);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+
+    DrawTexts(frame, viewProjection);
 
     const Transform& eye = camera.transform();
     effects.Begin(eye.position(), eye.right(), eye.up());
     for (const ParticleSystem* particles : frame.particles) effects.AddParticles(*particles);
     for (const LineRenderer* line : frame.lines) effects.AddLine(*line);
     for (const LightningBolt* bolt : frame.bolts) effects.AddBolt(*bolt);
+    for (const Halo* halo : frame.halos) {
+        const glm::vec3 scale = halo->transform().lossyScale();
+        const float grown = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        effects.AddGlow(halo->transform().position(), halo->size * grown, halo->color);
+    }
+    lastStats.halos = static_cast<int>(frame.halos.size());
     effects.Draw(viewProjection);
     lastStats.effectVertices = effects.vertexCount();
+}
+
+void GlRenderer::DrawTexts(const RenderFrame& frame, const glm::mat4& viewProjection) {
+    lastStats.texts = 0;
+    if (frame.texts.empty() || !worldText.Use()) return;
+    worldText.Set("uViewProjection", viewProjection);
+    worldText.Set("uTexture", 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDisable(GL_CULL_FACE);
+    for (const WorldText* text : frame.texts) {
+        const std::vector<std::string> lines = text->Lines();
+        const float lineHeight = text->size;
+        const float top = static_cast<float>(lines.size()) * lineHeight * 0.5f;
+        const glm::mat4& toWorld = text->transform().localToWorldMatrix();
+        worldText.Set("uColor", text->color);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const GlTexture* texture = texts.Line(lines[i], text->font, kWorldTextPixels, FontStyle::Normal);
+            if (!texture || texture->size().y <= 0) continue;
+            const glm::vec2 pixels(texture->size());
+            const float width = lineHeight * pixels.x / pixels.y;
+            const float left = text->alignment == TextAlignment::Left    ? 0.0f
+                               : text->alignment == TextAlignment::Right ? -width
+                                                                         : -width * 0.5f;
+            const float middle = top - (static_cast<float>(i) + 0.5f) * lineHeight;
+            const glm::mat4 model =
+                toWorld * glm::translate(glm::mat4(1.0f), glm::vec3(left + width * 0.5f, middle, 0.0f)) *
+                glm::scale(glm::mat4(1.0f), glm::vec3(width, lineHeight, 1.0f));
+            worldText.Set("uModel", model);
+            texture->Bind(0);
+            quad.Draw();
+            ++lastStats.texts;
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::ChooseLights(const glm::vec3& centre, float radius) {
+    chosen.clear();
+    // The strongest that reach the object's bounding sphere, the nearest counting for more.
+    std::vector<std::pair<float, const SceneLight*>> reaching;
+    for (const SceneLight& light : frameLights) {
+        const float range = light.position.w;
+        const float gap = std::max(glm::distance(glm::vec3(light.position), centre) - radius, 0.0f);
+        if (gap >= range) continue;
+        reaching.emplace_back(light.strength * (1.0f - gap / range), &light);
+    }
+    const size_t keep = std::min(reaching.size(), static_cast<size_t>(shaders::kMaxLights));
+    std::partial_sort(reaching.begin(), reaching.begin() + static_cast<std::ptrdiff_t>(keep), reaching.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < keep; ++i) chosen.push_back(reaching[i].second);
+}
+
+GlRenderer::Sampled GlRenderer::TextureFor(const std::string& name, const std::string& drawingInto) {
+    if (name.empty()) return {};
+    if (auto it = cameraTargets.find(name); it != cameraTargets.end()) {
+        // A picture cannot show itself while it is being drawn.
+        if (name == drawingInto || !it->second->valid()) return {};
+        return {it->second->texture(), true};
+    }
+    const GlTexture* texture = textures.Get(name);
+    return texture ? Sampled{texture->id(), false} : Sampled{};
 }
 
 const GlMesh* GlRenderer::Capsule(float height) {
@@ -277,7 +457,7 @@ const GlMesh* GlRenderer::MeshFor(const MeshRenderer& mesh, glm::vec3& scale, bo
     return nullptr;
 }
 
-void GlRenderer::DrawMesh(const MeshRenderer& mesh) {
+void GlRenderer::DrawMesh(const MeshRenderer& mesh, const std::string& drawingInto) {
     glm::vec3 scale(1.0f);
     bool closed = true;
     const GlMesh* gpu = MeshFor(mesh, scale, closed);
@@ -309,7 +489,7 @@ void GlRenderer::DrawMesh(const MeshRenderer& mesh) {
     }
     program.Set("uModel", model);
     program.Set("uNormalMatrix", normalMatrix);
-    program.Set("uColor", m.color);
+    program.Set("uColor", m.SurfaceColor());
     program.Set("uEmission", glm::vec3(m.emission));
     if (dissolve > 0.0f) {
         // The noise follows the object's own units, so the burn pattern neither swims as it
@@ -318,9 +498,56 @@ void GlRenderer::DrawMesh(const MeshRenderer& mesh) {
         program.Set("uDissolve", dissolve);
         program.Set("uDissolveEdge", glm::vec3(m.GetColor(Dissolve::EdgeColorProperty, kDefaultEdge)));
     }
-    const GlTexture* texture = textures.Get(m.texture);
-    program.Set("uTextured", texture ? 1 : 0);
-    if (texture) texture->Bind(0);
+
+    // The lights: the bounding sphere of the unit shape as placed.
+    const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                          glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                          glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+    ChooseLights(glm::vec3(model[3]), radius);
+    const int count = static_cast<int>(chosen.size());
+    lightPositions.resize(chosen.size());
+    lightTints.resize(chosen.size());
+    lightCones.resize(chosen.size());
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        lightPositions[i] = chosen[i]->position;
+        lightTints[i] = chosen[i]->tint;
+        lightCones[i] = chosen[i]->cone;
+    }
+    program.Set("uLightCount", count);
+    program.SetArray("uLightPosition", lightPositions.data(), count);
+    program.SetArray("uLightTint", lightTints.data(), count);
+    program.SetArray("uLightCone", lightCones.data(), count);
+    lastStats.mostLights = std::max(lastStats.mostLights, count);
+
+    const bool specular = m.HasColor(Material::SpecColorProperty);
+    program.Set("uSpecular", specular ? 1 : 0);
+    if (specular) {
+        program.Set("uSpecColor", glm::vec3(m.GetColor(Material::SpecColorProperty)));
+        program.Set("uShininess", m.GetFloat(Material::ShininessProperty, kDefaultShininess));
+    }
+    const bool rim = m.HasColor(Material::RimColorProperty);
+    program.Set("uRim", rim ? 1 : 0);
+    if (rim) {
+        program.Set("uRimColor", glm::vec3(m.GetColor(Material::RimColorProperty)));
+        program.Set("uRimPower", m.GetFloat(Material::RimPowerProperty, kDefaultRimPower));
+    }
+
+    program.Set("uUvTransform", glm::vec4(m.textureTiling, m.textureOffset));
+    const Sampled texture = TextureFor(m.texture, drawingInto);
+    program.Set("uTextured", texture.id ? 1 : 0);
+    program.Set("uFlipTexture", texture.flipped ? 1 : 0);
+    if (texture.id) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+    }
+    const Sampled emissionMap = TextureFor(m.emissionMap, drawingInto);
+    program.Set("uEmissionMapped", emissionMap.id ? 1 : 0);
+    program.Set("uFlipEmissionMap", emissionMap.flipped ? 1 : 0);
+    if (emissionMap.id) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, emissionMap.id);
+        glActiveTexture(GL_TEXTURE0);
+    }
     gpu->Draw();
 }
 

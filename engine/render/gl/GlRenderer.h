@@ -1,8 +1,10 @@
 #pragma once
 // The window's render backend: draws the current world from its main camera with OpenGL 3.3.
-// The 3D scene goes into an offscreen picture of the screen's render size (smaller than the
-// drawable at low quality) with lit primitives and models, an opaque then a sorted transparent
-// pass, particles, lines and bolts, and the bloom glow when a volume asks for it; that picture
+// Cameras with a target texture draw first, each into its own named picture. The 3D scene goes
+// into an offscreen picture of the screen's render size (smaller than the drawable at low
+// quality): the sky, primitives and models lit by the sun and up to eight point and spot lights
+// each, with fog, an opaque then a sorted transparent pass, text standing in the scene,
+// particles, lines, bolts and halos, and the bloom glow when a volume asks for it; that picture
 // is scaled onto the drawable and the canvases are drawn over it at full resolution. Built and
 // destroyed while the window's GL context is current.
 #include <epoxy/gl.h>
@@ -41,6 +43,10 @@ public:
         int transparent = 0;
         int effectVertices = 0;
         int canvasElements = 0;
+        int textureCameras = 0;  // pictures drawn for cameras with a target texture
+        int texts = 0;           // lines of text standing in the scene
+        int halos = 0;
+        int mostLights = 0;  // the most point and spot lights one object was lit by
         bool bloom = false;
         glm::ivec2 sceneSize{0};
         glm::ivec2 outputSize{0};
@@ -75,15 +81,39 @@ public:
     uint64_t frameCount() const { return frames; }
 
 private:
-    void DrawScene(const RenderFrame& frame, const Camera& camera);
-    void DrawMesh(const MeshRenderer& mesh);
+    // A point or spot light as the surface shader takes it.
+    struct SceneLight {
+        glm::vec4 position;  // xyz, range
+        glm::vec4 tint;      // colour times intensity, cosine of the inner cone
+        glm::vec4 cone;      // spot direction, cosine of the outer cone (-2: all round)
+        float strength;      // brightness, to choose the strongest for an object
+    };
+    // A texture to sample: GL name, and whether its rows run from the bottom (a camera's).
+    struct Sampled {
+        GLuint id = 0;
+        bool flipped = false;
+    };
+
+    void Clear(const RenderFrame& frame, const Camera* camera, float aspect);
+    // `drawingInto`: the target texture being drawn, which no surface may show meanwhile.
+    void DrawScene(const RenderFrame& frame, const Camera& camera, float aspect,
+                   const std::string& drawingInto);
+    void DrawMesh(const MeshRenderer& mesh, const std::string& drawingInto);
+    void DrawTexts(const RenderFrame& frame, const glm::mat4& viewProjection);
+    void ChooseLights(const glm::vec3& centre, float radius);
+    Sampled TextureFor(const std::string& name, const std::string& drawingInto);
     const GlMesh* MeshFor(const MeshRenderer& mesh, glm::vec3& scale, bool& closed);
     const GlMesh* Capsule(float height);
     const GlMesh* Model(const std::string& path);
 
     Window& window;
     bool isReady = false;
-    GlProgram surface, dissolving, composite;
+    GlProgram surface, dissolving, composite, sky, worldText;
+    GLuint repeatSampler = 0;  // material textures tile and scroll
+    std::vector<SceneLight> frameLights;
+    std::vector<const SceneLight*> chosen;
+    std::vector<glm::vec4> lightPositions, lightTints, lightCones;
+    std::map<std::string, std::unique_ptr<RenderTarget>> cameraTargets;  // by target texture name
     const GlProgram* current = nullptr;  // the surface program in use while drawing meshes
     GLuint emptyVao = 0;
     GlMesh box, sphere, cylinder, plane, quad;

@@ -15,25 +15,52 @@ uniform vec3 uNoiseScale;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vNoisePosition;
+out vec3 vWorldPosition;
 void main() {
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vNoisePosition = aPosition * uNoiseScale;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    gl_Position = uViewProjection * world;
 }
 )";
 
+// Forward shading: the sun, up to kMaxLights point and spot lights chosen for the object, an
+// optional highlight ("_SpecColor") and rim ("_RimColor"), then the fog.
+inline constexpr int kMaxLights = 8;
 inline constexpr const char* kSurfaceFragment = R"(#version 330 core
+#define MAX_LIGHTS 8
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vNoisePosition;
+in vec3 vWorldPosition;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightDirection;  // towards the sun
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEyePosition;
+uniform int uLightCount;
+uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, range
+uniform vec4 uLightTint[MAX_LIGHTS];      // colour times intensity, cosine of the inner cone
+uniform vec4 uLightCone[MAX_LIGHTS];      // spot direction, cosine of the outer cone (-2: a point light)
+uniform int uSpecular;
+uniform vec3 uSpecColor;
+uniform float uShininess;
+uniform int uRim;
+uniform vec3 uRimColor;
+uniform float uRimPower;
+uniform vec4 uUvTransform;  // tiling, offset
 uniform int uTextured;
+uniform int uFlipTexture;  // a camera's picture has its rows from the bottom
 uniform sampler2D uTexture;
+uniform int uEmissionMapped;
+uniform int uFlipEmissionMap;
+uniform sampler2D uEmissionMap;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
 uniform float uDissolve;
 uniform vec3 uDissolveEdge;
 out vec4 fragColor;
@@ -55,9 +82,12 @@ float Noise(vec3 p) {
 }
 
 void main() {
+    vec2 uv = vUv * uUvTransform.xy + uUvTransform.zw;
     vec4 base = uColor;
-    if (uTextured != 0) base *= texture(uTexture, vUv);
+    if (uTextured != 0) base *= texture(uTexture, uFlipTexture != 0 ? vec2(uv.x, 1.0 - uv.y) : uv);
     vec3 emission = uEmission;
+    if (uEmissionMapped != 0)
+        emission *= texture(uEmissionMap, uFlipEmissionMap != 0 ? vec2(uv.x, 1.0 - uv.y) : uv).rgb;
 #ifdef DISSOLVE
     // Only this variant may discard: a shader that can throw pixels away is tested against
     // depth after it ran, which costs a software renderer every hidden pixel.
@@ -72,8 +102,78 @@ void main() {
 #endif
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = -normal;
-    float diffuse = max(dot(normal, uLightDirection), 0.0);
-    fragColor = vec4(base.rgb * (uAmbient + uLightColor * diffuse) + emission, base.a);
+    vec3 toEye = uEyePosition - vWorldPosition;
+    float eyeDistance = length(toEye);
+    vec3 view = toEye / max(eyeDistance, 1e-5);
+    float exponent = max(uShininess, 0.01) * 128.0;
+
+    float sunFacing = max(dot(normal, uLightDirection), 0.0);
+    vec3 diffuse = uLightColor * sunFacing;
+    vec3 highlight = vec3(0.0);
+    if (uSpecular != 0 && sunFacing > 0.0)
+        highlight += uLightColor * pow(max(dot(normal, normalize(uLightDirection + view)), 0.0), exponent);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPosition[i].xyz - vWorldPosition;
+        float distance = length(toLight);
+        float x = distance / uLightPosition[i].w;
+        if (x >= 1.0) continue;
+        float reach = (1.0 - x * x) * (1.0 - x * x);
+        vec3 l = toLight / max(distance, 1e-5);
+        // The cone: full light inside the inner angle, none beyond the outer one.
+        float along = dot(-l, uLightCone[i].xyz);
+        float t = clamp((along - uLightCone[i].w) / max(uLightTint[i].w - uLightCone[i].w, 1e-4), 0.0, 1.0);
+        reach *= t * t * (3.0 - 2.0 * t);
+        float facing = max(dot(normal, l), 0.0);
+        diffuse += uLightTint[i].rgb * (reach * facing);
+        if (uSpecular != 0 && facing > 0.0)
+            highlight += uLightTint[i].rgb * (reach * pow(max(dot(normal, normalize(l + view)), 0.0), exponent));
+    }
+    vec3 c = base.rgb * (uAmbient + diffuse) + emission;
+    if (uSpecular != 0) c += uSpecColor * highlight;
+    if (uRim != 0) c += uRimColor * pow(1.0 - max(dot(normal, view), 0.0), max(uRimPower, 0.01));
+    if (uFog != 0) {
+        float d = uFogDensity * eyeDistance;
+        c = mix(uFogColor, c, exp(-d * d));
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+// ---- the sky: behind everything, from the view direction ---------------------------------------
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEyePosition;
+uniform vec4 uSkyColor;  // the sky material's colour times its tint
+uniform int uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uEyePosition);
+    vec3 c = uSkyColor.rgb;
+    if (uTextured != 0) {
+        // Wrapped around the view: u around the horizon, v from the zenith down.
+        vec2 uv = vec2(atan(direction.x, direction.z) / 6.2831853 + 0.5, acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927);
+        c *= texture(uTexture, uv).rgb;
+    } else {
+        // A little lighter towards the horizon, darker below it.
+        c *= direction.y >= 0.0 ? mix(1.12, 0.9, direction.y) : mix(1.12, 0.7, -direction.y);
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// ---- text standing in the scene: a texture of white lettering on a quad, tinted --------------------
+inline constexpr const char* kWorldTextFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * texture(uTexture, vUv);
+    if (c.a <= 0.003) discard;
+    fragColor = c;
 }
 )";
 
@@ -95,13 +195,17 @@ void main() {
 inline constexpr const char* kEffectFragment = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
-uniform int uRound;  // particles: a soft disc across the quad
+uniform int uRound;  // 1 particles: a soft disc across the quad; 2 halos: a glow fading from the middle
 out vec4 fragColor;
 void main() {
     float alpha = vColor.a;
-    if (uRound != 0) {
+    if (uRound == 1) {
         float d = length(vUv * 2.0 - 1.0);
         alpha *= 1.0 - smoothstep(0.5, 1.0, d);
+        if (alpha <= 0.003) discard;
+    } else if (uRound == 2) {
+        float d = clamp(length(vUv * 2.0 - 1.0), 0.0, 1.0);
+        alpha *= (1.0 - d) * (1.0 - d);
         if (alpha <= 0.003) discard;
     }
     fragColor = vec4(vColor.rgb, alpha);
@@ -162,11 +266,12 @@ in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform float uBloomIntensity;  // 0: no bloom this frame
+uniform vec3 uBloomColor;
 uniform int uSameSize;          // scene and target match: read texels, no filtering
 out vec4 fragColor;
 void main() {
     vec3 c = uSameSize != 0 ? texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb : texture(uScene, vUv).rgb;
-    if (uBloomIntensity > 0.0) c += texture(uBloom, vUv).rgb * uBloomIntensity;
+    if (uBloomIntensity > 0.0) c += texture(uBloom, vUv).rgb * uBloomColor * uBloomIntensity;
     fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 )";

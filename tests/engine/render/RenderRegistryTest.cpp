@@ -54,7 +54,7 @@ protected:
 TEST_F(RenderRegistryTest, EveryRenderComponentIsRegisteredByName) {
     for (const char* name : {"MeshRenderer", "Camera", "Light", "RenderSettings", "ParticleSystem",
                              "LineRenderer", "PostProcessVolume", "LightningBolt", "AsteroidBelt",
-                             "MeshDistortion", "Dissolve", "RopeRenderer"}) {
+                             "MeshDistortion", "Dissolve", "RopeRenderer", "Halo", "WorldText"}) {
         std::unique_ptr<Component> component = ComponentRegistry::Instance().Create(name);
         EXPECT_NE(component, nullptr) << name;
     }

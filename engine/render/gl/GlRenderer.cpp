@@ -122,7 +122,8 @@ void GlRenderer::Render(World& world) {
         const float strength = Luminance(glm::max(tint, glm::vec3(0.0f)));
         if (!(strength > 0.0f)) continue;
         SceneLight l;
-        l.position = glm::vec4(light->transform().position(), light->range);
+        l.position = glm::vec4(light->transform().position(), 1.0f / (light->range * light->range));
+        l.range = light->range;
         l.tint = glm::vec4(tint, -1.0f);
         l.cone = glm::vec4(0.0f, 0.0f, 1.0f, -2.0f);
         if (light->type == LightType::Spot) {
@@ -371,7 +372,7 @@ void GlRenderer::ChooseLights(const glm::vec3& centre, float radius) {
     // The strongest that reach the object's bounding sphere, the nearest counting for more.
     std::vector<std::pair<float, const SceneLight*>> reaching;
     for (const SceneLight& light : frameLights) {
-        const float range = light.position.w;
+        const float range = light.range;
         const float gap = std::max(glm::distance(glm::vec3(light.position), centre) - radius, 0.0f);
         if (gap >= range) continue;
         reaching.emplace_back(light.strength * (1.0f - gap / range), &light);

@@ -83,10 +83,11 @@ public:
 private:
     // A point or spot light as the surface shader takes it.
     struct SceneLight {
-        glm::vec4 position;  // xyz, range
-        glm::vec4 tint;      // colour times intensity, cosine of the inner cone
-        glm::vec4 cone;      // spot direction, cosine of the outer cone (-2: all round)
-        float strength;      // brightness, to choose the strongest for an object
+        glm::vec4 position;  // xyz, 1 / range squared
+        float range;
+        glm::vec4 tint;  // colour times intensity, cosine of the inner cone
+        glm::vec4 cone;  // spot direction, cosine of the outer cone (-2: all round)
+        float strength;  // brightness, to choose the strongest for an object
     };
     // A texture to sample: GL name, and whether its rows run from the bottom (a camera's).
     struct Sampled {

@@ -42,7 +42,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEyePosition;
 uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, range
+uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, 1 / range squared
 uniform vec4 uLightTint[MAX_LIGHTS];      // colour times intensity, cosine of the inner cone
 uniform vec4 uLightCone[MAX_LIGHTS];      // spot direction, cosine of the outer cone (-2: a point light)
 uniform int uSpecular;
@@ -113,16 +113,20 @@ void main() {
     if (uSpecular != 0 && sunFacing > 0.0)
         highlight += uLightColor * pow(max(dot(normal, normalize(uLightDirection + view)), 0.0), exponent);
     for (int i = 0; i < uLightCount; ++i) {
+        // Squared distances throughout: the fall-off needs no square root, the direction one
+        // inverse square root, which a software renderer feels across eight lights a pixel.
         vec3 toLight = uLightPosition[i].xyz - vWorldPosition;
-        float distance = length(toLight);
-        float x = distance / uLightPosition[i].w;
-        if (x >= 1.0) continue;
-        float reach = (1.0 - x * x) * (1.0 - x * x);
-        vec3 l = toLight / max(distance, 1e-5);
-        // The cone: full light inside the inner angle, none beyond the outer one.
-        float along = dot(-l, uLightCone[i].xyz);
-        float t = clamp((along - uLightCone[i].w) / max(uLightTint[i].w - uLightCone[i].w, 1e-4), 0.0, 1.0);
-        reach *= t * t * (3.0 - 2.0 * t);
+        float distanceSq = dot(toLight, toLight);
+        float xSq = distanceSq * uLightPosition[i].w;
+        if (xSq >= 1.0) continue;
+        float reach = (1.0 - xSq) * (1.0 - xSq);
+        vec3 l = toLight * inversesqrt(max(distanceSq, 1e-10));
+        if (uLightCone[i].w > -1.5) {
+            // The cone: full light inside the inner angle, none beyond the outer one.
+            float along = dot(-l, uLightCone[i].xyz);
+            float t = clamp((along - uLightCone[i].w) / max(uLightTint[i].w - uLightCone[i].w, 1e-4), 0.0, 1.0);
+            reach *= t * t * (3.0 - 2.0 * t);
+        }
         float facing = max(dot(normal, l), 0.0);
         diffuse += uLightTint[i].rgb * (reach * facing);
         if (uSpecular != 0 && facing > 0.0)

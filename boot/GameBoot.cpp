@@ -3,6 +3,7 @@
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
 #include "core/EventManager.h"
+#include "core/FlowServices.h"
 #include "core/Language.h"
 #include "core/LevelContext.h"
 #include "core/Model.h"
@@ -20,15 +21,45 @@
 #include "framework/Level.h"
 #include "framework/RegisterControlComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
+#include "frontend/GooglePlayWindow.h"
 #include "frontend/LevelUI.h"
 #include "frontend/MainMenu.h"
 #include "frontend/RegisterMenuComponents.h"
 #include "frontend/UIManager.h"
+#include "frontend/Windows.h"
 #include "levels/RegisterLevels.h"
 
 namespace game {
+namespace {
+
+// What the start-up object and the game flow (core) ask of the layers above them.
+void InstallFlowServices() {
+    FlowServices::Hooks& hooks = FlowServices::hooks;
+    hooks.initHints = [] { Hints::Init(); };
+    hooks.windowTakesBack = [] { return Windows::instance && Windows::instance->HandleBackButton(); };
+    hooks.closeWindow = [] {
+        if (Windows::instance) Windows::instance->CloseWindow(false);
+    };
+    hooks.openCameraAccessWindow = [] {
+        if (Windows::instance) Windows::instance->OpenWindow(Windows::WindowType::CAMERA_ACCESS, false);
+    };
+    hooks.showSignInState = [] {
+        if (!Windows::instance) return;
+        if (GooglePlayWindow* window = Windows::instance->googlePlayWindow.Get())
+            window->UpdateGooglePlayGamesState(AchievementsManager::IsSignedIn());
+    };
+    hooks.unlockHud = [] {
+        if (LevelUI::instance) LevelUI::instance->locked = false;
+    };
+    hooks.clearInventory = [] {
+        if (Inventory::instance) Inventory::instance->Clear();
+    };
+}
+
+}  // namespace
 
 void RegisterGameComponents() {
+    InstallFlowServices();
     // Bases before the types that inherit their fields: the menus before the heads-up display.
     RegisterCoreComponents();
     RegisterFrameworkComponents();

@@ -3,20 +3,18 @@
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
 #include "core/AnalyticsManager.h"
+#include "core/FlowServices.h"
 #include "core/LevelContext.h"
 #include "core/Main.h"
 #include "core/Model.h"
 #include "core/Notifications.h"
 #include "core/SaveLoad.h"
 #include "core/Settings.h"
+#include "core/TransitionOverlay.h"
 #include "core/WorldService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/CameraPermission.h"
 #include "engine/platform/Device.h"
-#include "framework/Inventory.h"
-#include "frontend/LevelUI.h"
-#include "frontend/Transition.h"
-#include "frontend/Windows.h"
 
 namespace game {
 namespace {
@@ -95,33 +93,32 @@ void Game::LevelComplete() {
     if (levelOrderIndex == 17) AchievementsManager::UnlockAchievement(AchievementsManager::FIRST_EPILOGUE);
     if (levelOrderIndex == 18) AchievementsManager::UnlockAchievement(AchievementsManager::SECOND_EPILOGUE);
 
-    Transition::ColorScheme colors = Transition::ColorScheme::White;
-    if (levelOrderIndex == 17) colors = Transition::ColorScheme::Blue;
-    if (levelOrderIndex == 18) colors = Transition::ColorScheme::Red;
-    if (Transition::instance) {
-        Transition::instance->StartTransition(Transition::TransitionType::LevelComplete, colors);
+    TransitionOverlay::ColorScheme colors = TransitionOverlay::ColorScheme::White;
+    if (levelOrderIndex == 17) colors = TransitionOverlay::ColorScheme::Blue;
+    if (levelOrderIndex == 18) colors = TransitionOverlay::ColorScheme::Red;
+    if (TransitionOverlay::Current()) {
+        TransitionOverlay::Current()->StartTransition(TransitionOverlay::TransitionType::LevelComplete,
+                                                      colors);
     } else {
         engine::Log::Warning("Game: no transition overlay for the level-complete screen");
     }
-    if (Windows::instance) Windows::instance->CloseWindow(false);
-    if (LevelUI::instance) LevelUI::instance->locked = false;
+    FlowServices::CloseWindow();
+    FlowServices::UnlockHud();
 }
 
-void Game::OnLevelLoaded() {
-    if (Inventory::instance) Inventory::instance->Clear();
-}
+void Game::OnLevelLoaded() { FlowServices::ClearInventory(); }
 
 void Game::RateUsClosed() {
-    if (Transition::instance) Transition::instance->ShowCompleteText();
+    if (TransitionOverlay::Current()) TransitionOverlay::Current()->ShowCompleteText();
 }
 
 void Game::HandleSystemEvent(EventManager::SystemEventType type, const Payload& data) {
     if (type != EventManager::SystemEventType::TransitionInComplete) return;
-    switch (data.AsEnum<Transition::TransitionType>()) {
-        case Transition::TransitionType::LevelComplete:
-            if (Transition::instance) Transition::instance->OnLevelComplete(levelOrderIndex);
+    switch (data.AsEnum<TransitionOverlay::TransitionType>()) {
+        case TransitionOverlay::TransitionType::LevelComplete:
+            if (TransitionOverlay::Current()) TransitionOverlay::Current()->OnLevelComplete(levelOrderIndex);
             break;
-        case Transition::TransitionType::AutoPlay:
+        case TransitionOverlay::TransitionType::AutoPlay:
             if (levelOrderIndex == 17 || levelOrderIndex == 18) {
                 if (Main* startup = StartupObject(main)) startup->GotoMenu(Main::MAIN_MENU);
                 Model::firstRun = false;
@@ -177,7 +174,7 @@ void Game::PermissionResult(std::string permissionWasGranted) {
         SetGameMode(GameMode::AR);
         return;
     }
-    if (Windows::instance) Windows::instance->OpenWindow(Windows::WindowType::CAMERA_ACCESS, false);
+    FlowServices::OpenCameraAccessWindow();
 }
 
 // ---- pause ----------------------------------------------------------------------------

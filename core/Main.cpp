@@ -4,6 +4,7 @@
 
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
+#include "core/FlowServices.h"
 #include "core/Game.h"
 #include "core/Haptics.h"
 #include "core/Language.h"
@@ -15,6 +16,8 @@
 #include "core/ScreenManager.h"
 #include "core/SoundEngine.h"
 #include "core/TouchControls.h"
+#include "core/TransitionOverlay.h"
+#include "core/UserInterface.h"
 #include "core/WorldService.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
@@ -22,11 +25,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "framework/Hints.h"
-#include "frontend/GooglePlayWindow.h"
-#include "frontend/Transition.h"
-#include "frontend/UIManager.h"
-#include "frontend/Windows.h"
 
 namespace game {
 namespace {
@@ -107,7 +105,7 @@ void Main::Start() {
     Step("Haptics.Init");
 
     // 11.
-    Hints::Init();
+    FlowServices::InitHints();
     Step("Hints.Init");
 
     // 12.
@@ -118,7 +116,7 @@ void Main::Start() {
     Step("AR.Init");
 
     // 13.
-    if (Transition* overlay = transition.Get())
+    if (TransitionOverlay* overlay = transition.Get())
         overlay->Init();
     else
         Missing("Transition");
@@ -139,7 +137,7 @@ void Main::Start() {
     Step("Game.Init");
 
     // 16.
-    if (UIManager* menus = ui.Get())
+    if (UserInterface* menus = ui.Get())
         menus->Init();
     else
         Missing("UIManager");
@@ -190,8 +188,9 @@ void Main::LoadGame() {
 
 void Main::LoadScene(const std::string& scene) {
     sceneToLoad = scene;
-    if (Transition* overlay = transition.Get()) {
-        overlay->StartTransition(Transition::TransitionType::LoadScene, Transition::ColorScheme::Black);
+    if (TransitionOverlay* overlay = transition.Get()) {
+        overlay->StartTransition(TransitionOverlay::TransitionType::LoadScene,
+                                 TransitionOverlay::ColorScheme::Black);
     } else {
         // Nothing to hide behind: load at once rather than never.
         Missing("Transition");
@@ -203,8 +202,9 @@ void Main::LoadScene(const std::string& scene) {
 void Main::GotoMenu(int menuId) {
     if (menuId != MAIN_MENU || onMainScene) {
         currentMenu = menuId;
-        if (Transition* overlay = transition.Get()) {
-            overlay->StartTransition(Transition::TransitionType::GotoMenu, Transition::ColorScheme::Black);
+        if (TransitionOverlay* overlay = transition.Get()) {
+            overlay->StartTransition(TransitionOverlay::TransitionType::GotoMenu,
+                                     TransitionOverlay::ColorScheme::Black);
         } else {
             Missing("Transition");
             OpenMenu(currentMenu);
@@ -219,7 +219,7 @@ void Main::OpenMenu(int menuId) {
     if (menuId == MAIN_MENU && Model::mainMenuFirstOpen) {
         if (Quality* q = quality.Get()) q->StartCount();
     }
-    if (UIManager* menus = ui.Get())
+    if (UserInterface* menus = ui.Get())
         menus->OpenMenu(menuId);
     else
         Missing("UIManager");
@@ -240,7 +240,7 @@ void Main::GotoGame(int level) {
 void Main::OnSceneLoaded(const std::string& name) {
     onMainScene = name == mainScene;
     if (!onMainScene) return;
-    if (Transition* overlay = transition.Get()) overlay->TransitionOut();
+    if (TransitionOverlay* overlay = transition.Get()) overlay->TransitionOut();
     OpenMenu(fromGame ? CHAPTER_MENU : MAIN_MENU);
     fromGame = false;
     EventManager::FireSystemEvent(EventManager::SystemEventType::MainSceneOpened);
@@ -253,15 +253,15 @@ void Main::OnSceneUnloaded(const std::string&) {
 void Main::HandleSystemEvent(EventManager::SystemEventType type, const Payload& data) {
     using Type = EventManager::SystemEventType;
     if (type == Type::TransitionInComplete) {
-        switch (data.AsEnum<Transition::TransitionType>()) {
-            case Transition::TransitionType::LoadScene:
+        switch (data.AsEnum<TransitionOverlay::TransitionType>()) {
+            case TransitionOverlay::TransitionType::LoadScene:
                 if (engine::World* world = engine::World::Current()) world->scenes.LoadScene(sceneToLoad);
-                if (Transition* overlay = transition.Get()) overlay->ShowLoading(true, 0.0f);
+                if (TransitionOverlay* overlay = transition.Get()) overlay->ShowLoading(true, 0.0f);
                 if (AR* session = ar.Get()) session->StopLevel();
                 break;
-            case Transition::TransitionType::GotoMenu:
+            case TransitionOverlay::TransitionType::GotoMenu:
                 OpenMenu(currentMenu);
-                if (Transition* overlay = transition.Get()) overlay->TransitionOut();
+                if (TransitionOverlay* overlay = transition.Get()) overlay->TransitionOut();
                 break;
             default:
                 break;
@@ -270,12 +270,12 @@ void Main::HandleSystemEvent(EventManager::SystemEventType type, const Payload& 
     }
     if (type == Type::LevelInited) {
         Game* g = game.Get();
-        if (UIManager* menus = ui.Get())
+        if (UserInterface* menus = ui.Get())
             menus->OpenMenu(LEVEL_UI);
         else
             Missing("UIManager");
         if (g) g->OnLevelLoaded();
-        Transition* overlay = transition.Get();
+        TransitionOverlay* overlay = transition.Get();
         if (showLoadingScreen) {
             if (overlay) overlay->OnLevelLoaded(g ? g->level : 0);
         } else if (engine::World* world = engine::World::Current()) {
@@ -285,7 +285,7 @@ void Main::HandleSystemEvent(EventManager::SystemEventType type, const Payload& 
             });
         }
         const bool arMode = g && g->mode == Game::GameMode::AR;
-        if (UIManager* menus = ui.Get()) menus->EnableVignette(!arMode);
+        if (UserInterface* menus = ui.Get()) menus->EnableVignette(!arMode);
     }
 }
 
@@ -296,10 +296,10 @@ void Main::Update() {
     engine::Device* device = WorldService<engine::Device>();
     if (!device || !device->backPressed()) return;
     // A scene load or menu change in progress cannot be interrupted.
-    if (Transition* overlay = transition.Get(); overlay && overlay->active) return;
+    if (TransitionOverlay* overlay = transition.Get(); overlay && overlay->active) return;
     // An open window takes the key; only without one do the menus step back.
-    if (Windows::instance && Windows::instance->HandleBackButton()) return;
-    if (UIManager* menus = ui.Get()) menus->GoBack();
+    if (FlowServices::WindowTakesBack()) return;
+    if (UserInterface* menus = ui.Get()) menus->GoBack();
 }
 
 // ---- services -------------------------------------------------------------------------
@@ -353,11 +353,7 @@ void Main::CheckForLogout() {
     UpdateGooglePlayGamesState();
 }
 
-void Main::UpdateGooglePlayGamesState() {
-    if (!Windows::instance) return;
-    if (GooglePlayWindow* window = Windows::instance->googlePlayWindow.Get())
-        window->UpdateGooglePlayGamesState(AchievementsManager::IsSignedIn());
-}
+void Main::UpdateGooglePlayGamesState() { FlowServices::ShowSignInState(); }
 
 // ---- end ------------------------------------------------------------------------------
 

@@ -21,8 +21,8 @@ class Game;
 class Quality;
 class SoundEngine;
 class TouchControls;
-class Transition;
-class UIManager;
+class TransitionOverlay;
+class UserInterface;
 
 class Main : public engine::Component {
 public:
@@ -34,10 +34,10 @@ public:
     static constexpr int LEVEL_UI = 3;
 
     engine::Ref<Game> game;
-    engine::Ref<UIManager> ui;
+    engine::Ref<UserInterface> ui;
     // The tuning asset; read from its file at start-up.
     Settings settings;
-    engine::Ref<Transition> transition;
+    engine::Ref<TransitionOverlay> transition;
     engine::Ref<TouchControls> touch;
     engine::Ref<SoundEngine> soundEngine;
     engine::Ref<AR> ar;

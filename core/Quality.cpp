@@ -8,7 +8,6 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "framework/GameCamera.h"
 
 namespace game {
 namespace {
@@ -96,7 +95,7 @@ void Quality::SwitchQuality(QualityType newQuality) {
                           std::to_string(static_cast<int>(scale * static_cast<float>(startHeight))));
     }
     // Swipes arrive in render pixels, so the camera undoes the scale.
-    GameCamera::deltaScale = DeltaScale();
+    cameraDeltaScale = DeltaScale();
     qualitySwitched.Emit(newQuality);
 }
 
@@ -159,7 +158,7 @@ void Quality::Reset() {
     currentQuality = QualityType::High;
     manualQuality = false;
     lowQualityScale = 0.75f;
-    GameCamera::deltaScale = 1.0f;
+    cameraDeltaScale = 1.0f;
 }
 
 }  // namespace game

@@ -51,6 +51,8 @@ public:
     // What swipe deltas are divided by (GameCamera::deltaScale follows it): the render scale
     // while Low, else 1.
     static float DeltaScale() { return currentQuality == QualityType::Low ? lowQualityScale : 1.0f; }
+    // The divisor in force; the camera rig reads it as GameCamera::deltaScale.
+    static inline float cameraDeltaScale = 1.0f;
 
     // The scheduled end of the test: decides from the samples, or waits for one.
     void CheckQuality();

@@ -6,13 +6,13 @@
 #include "core/Quality.h"
 #include "core/SoundEngine.h"
 #include "core/TouchControls.h"
+#include "core/TransitionOverlay.h"
+#include "core/UserInterface.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/Transition.h"
-#include "frontend/UIManager.h"
 
 namespace game {
 
@@ -24,15 +24,16 @@ void RegisterFlowComponents() {
     RegisterEnum<TouchControls::ScaleType>({{"PinchScale", TouchControls::ScaleType::PinchScale},
                                             {"PinchRatio", TouchControls::ScaleType::PinchRatio},
                                             {"PinchShift", TouchControls::ScaleType::PinchShift}});
-    RegisterEnum<Transition::TransitionType>({{"LoadScene", Transition::TransitionType::LoadScene},
-                                              {"LevelComplete", Transition::TransitionType::LevelComplete},
-                                              {"GotoMenu", Transition::TransitionType::GotoMenu},
-                                              {"AutoPlay", Transition::TransitionType::AutoPlay},
-                                              {"InGame", Transition::TransitionType::InGame}});
-    RegisterEnum<Transition::ColorScheme>({{"Black", Transition::ColorScheme::Black},
-                                           {"White", Transition::ColorScheme::White},
-                                           {"Blue", Transition::ColorScheme::Blue},
-                                           {"Red", Transition::ColorScheme::Red}});
+    RegisterEnum<TransitionOverlay::TransitionType>(
+        {{"LoadScene", TransitionOverlay::TransitionType::LoadScene},
+         {"LevelComplete", TransitionOverlay::TransitionType::LevelComplete},
+         {"GotoMenu", TransitionOverlay::TransitionType::GotoMenu},
+         {"AutoPlay", TransitionOverlay::TransitionType::AutoPlay},
+         {"InGame", TransitionOverlay::TransitionType::InGame}});
+    RegisterEnum<TransitionOverlay::ColorScheme>({{"Black", TransitionOverlay::ColorScheme::Black},
+                                                  {"White", TransitionOverlay::ColorScheme::White},
+                                                  {"Blue", TransitionOverlay::ColorScheme::Blue},
+                                                  {"Red", TransitionOverlay::ColorScheme::Red}});
     RegisterEnum<Game::GameMode>({{"Normal", Game::GameMode::Normal}, {"AR", Game::GameMode::AR}});
 
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
@@ -77,31 +78,6 @@ void RegisterFlowComponents() {
         .Field("swipeThreshold", &TouchControls::swipeThreshold);
 
     registry.Register<AR>("AR").Field("cameraObject", &AR::cameraObject);
-
-    registry.Register<Transition>("Transition")
-        .Field("transitionInSpeed", &Transition::transitionInSpeed)
-        .Field("transitionOutSpeed", &Transition::transitionOutSpeed)
-        .Field("startLevelDelay", &Transition::startLevelDelay)
-        .Field("finishLevelDelay", &Transition::finishLevelDelay)
-        .Field("onSceneLoadedDelay", &Transition::onSceneLoadedDelay)
-        .Field("enableHidingDelay", &Transition::enableHidingDelay)
-        .Field("showCompleteTextDelay", &Transition::showCompleteTextDelay)
-        .Field("background", &Transition::background)
-        .Field("portal", &Transition::portal)
-        .Field("levelGroup", &Transition::levelGroup)
-        .Field("numberText", &Transition::numberText)
-        .Field("textbox", &Transition::textbox)
-        .Field("endingText", &Transition::endingText)
-        .Field("description", &Transition::description)
-        .Field("topBracket", &Transition::topBracket)
-        .Field("bottomBracket", &Transition::bottomBracket)
-        .Field("endingBackground", &Transition::endingBackground)
-        .Field("loweredPosition", &Transition::loweredPosition)
-        .Field("redEnding", &Transition::redEnding)
-        .Field("blueEnding", &Transition::blueEnding)
-        .Field("regularEnding", &Transition::regularEnding)
-        .Operation("OnTransitionClicked", &Transition::OnTransitionClicked)
-        .Operation("TransitionOut", &Transition::TransitionOut);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/OrbitSettings.h"
+#include "core/OrbitSettings.h"
 
 namespace game {
 

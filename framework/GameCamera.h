@@ -8,13 +8,14 @@
 // angles in the orbit settings and in the orbit event are degrees.
 #include <string>
 
+#include "core/CameraTarget.h"
+#include "core/OrbitSettings.h"
+#include "core/Quality.h"
 #include "engine/math/Math.h"
 #include "engine/math/Noise.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "framework/CameraShake.h"
-#include "framework/CameraTarget.h"
-#include "framework/OrbitSettings.h"
 
 namespace engine {
 class Camera;
@@ -102,9 +103,9 @@ public:
     };
 
     // ---- the live rig and what it shares
-    static inline GameCamera* instance = nullptr;          // set on enable, cleared on disable
-    static inline engine::Ref<engine::Camera> mainCamera;  // taken on enable
-    static inline float deltaScale = 1.0f;                 // swipe divisor, set by the quality service
+    static inline GameCamera* instance = nullptr;                 // set on enable, cleared on disable
+    static inline engine::Ref<engine::Camera> mainCamera;         // taken on enable
+    static inline float& deltaScale = Quality::cameraDeltaScale;  // swipe divisor, set by the quality service
 
     // ---- state and tuning
     CameraMode mode = CameraMode::Start;

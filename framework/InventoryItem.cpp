@@ -19,8 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/FrameworkServices.h"
 #include "framework/Inventory.h"
+#include "framework/LevelHud.h"
 #include "framework/Touchable.h"
-#include "frontend/LevelUI.h"
 
 namespace game {
 
@@ -252,7 +252,7 @@ void InventoryItem::Update() {
 
 bool InventoryItem::BeginDrag(glm::vec2 screenPoint) {
     if (!canDrag || isDragging || selectable || removed) return false;
-    if (LevelUI::instance && LevelUI::instance->locked) return false;
+    if (const LevelHud* hud = LevelHud::Current(); hud && hud->IsUILocked()) return false;
     engine::Image* dragged = dragImage.Get();
     if (dragged) {
         engine::Tween::Cancel(dragged->gameObject());

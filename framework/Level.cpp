@@ -10,6 +10,7 @@
 #include "core/Model.h"
 #include "core/Quality.h"
 #include "core/Settings.h"
+#include "core/TransitionOverlay.h"
 #include "core/WorldService.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
@@ -31,13 +32,11 @@
 #include "framework/GameCamera.h"
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
+#include "framework/LevelHud.h"
 #include "framework/Puzzle.h"
 #include "framework/Stand.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
-#include "frontend/LevelUI.h"
-#include "frontend/Transition.h"
-#include "frontend/UIManager.h"
 
 namespace game {
 
@@ -49,7 +48,7 @@ const Settings& Tuning() {
     return Settings::instance ? *Settings::instance : defaults;
 }
 
-LevelUI* Hud() { return LevelUI::instance; }
+LevelHud* Hud() { return LevelHud::Current(); }
 
 engine::Scheduler* Scheduler() {
     engine::World* world = engine::World::Current();
@@ -130,7 +129,7 @@ void Level::Init() {
     Subscribe();
     // Back on the heads-up display leaves the open view first.
     engine::Ref<Level> self(this);
-    UIManager::leaveLevelView = [self] {
+    LevelServices::leaveLevelView = [self] {
         Level* level = self.Get();
         if (!level || !level->currentView) return false;
         level->GoBack();
@@ -149,7 +148,7 @@ void Level::Init() {
     EventManager::FireSystemEvent(EventManager::SystemEventType::LevelInited, Payload(this));
 
     RemoveCollectables();
-    if (LevelUI* hud = Hud()) {
+    if (LevelHud* hud = Hud()) {
         hud->HideHintArrow();
         hud->ShowHelpButton();
     }
@@ -219,7 +218,7 @@ void Level::Disable() {
 
 void Level::OnDestroy() {
     Unsubscribe();
-    if (instance == this) UIManager::leaveLevelView = nullptr;
+    if (instance == this) LevelServices::leaveLevelView = nullptr;
     if (instance == this) instance = nullptr;
     LevelServices::ClearCurrent(this);
     if (LevelContext::Current() == this) LevelContext::SetCurrent(nullptr);
@@ -228,7 +227,8 @@ void Level::OnDestroy() {
 void Level::HandleSystemEvent(EventManager::SystemEventType type, const Payload& data) {
     // Play starts when the scene-load transition begins to uncover the level.
     if (type != EventManager::SystemEventType::TransitionOut) return;
-    if (!data.Is<int>() || data.As<int>() != static_cast<int>(Transition::TransitionType::LoadScene)) return;
+    if (!data.Is<int>() || data.As<int>() != static_cast<int>(TransitionOverlay::TransitionType::LoadScene))
+        return;
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (InNormalMode()) {
         if (physics) physics->SetGravity(Tuning().gravity);
@@ -257,7 +257,7 @@ void Level::HandleSystemEvent(EventManager::SystemEventType type, const Payload&
 
 void Level::StartToPlay() {
     SetState(LevelState::Play);
-    if (LevelUI* hud = Hud()) {
+    if (LevelHud* hud = Hud()) {
         hud->ResetHelpButton();
         hud->StartHintTimer();
     }
@@ -268,7 +268,7 @@ void Level::StartToPlay() {
 void Level::SetState(LevelState next) {
     state = next;
     if (AR::instance && AR::instance->state >= 0) AR::instance->state = static_cast<int>(next);
-    if (LevelUI* hud = Hud()) hud->SetControls(next);
+    if (LevelHud* hud = Hud()) hud->SetControls(next);
 }
 
 void Level::InvokeNamed(const char* name, float delay, void (Level::*operation)()) {
@@ -301,7 +301,7 @@ engine::Camera* Level::OpenViewCamera() const {
 void Level::HandleLevelEvent(EventManager::LevelEventType, Level*, const Payload&) {}
 
 void Level::HandleViewEvent(EventManager::ViewEventType, View*, const Payload&) {
-    if (LevelUI* hud = Hud()) {
+    if (LevelHud* hud = Hud()) {
         hud->ResetHelpButton();
         hud->StartHintTimer();
     }
@@ -356,7 +356,7 @@ void Level::OpenView(int viewId, bool cutSceneEnd) {
     }
 
     if (view->isCutScene) {
-        if (LevelUI* hud = Hud()) hud->locked = true;
+        if (LevelHud* hud = Hud()) hud->LockUI(true);
         InvokeNamed("EndCutScene", view->duration, &Level::EndCutScene);
         if (!InNormalMode()) FocusOnView(view);
     } else {
@@ -410,7 +410,7 @@ void Level::OpenMainCamera(bool instant) {
 void Level::GoBack() {
     View* open = currentView.Get();
     if (!open || locked) return;
-    if (LevelUI* hud = Hud(); hud && hud->locked) return;
+    if (LevelHud* hud = Hud(); hud && hud->IsUILocked()) return;
     if (open->disableBlockerOnOpen) UpdateBlocker(true);
     if (View* parent = open->parent.Get()) {
         OpenView(parent->id, false);
@@ -526,11 +526,11 @@ void Level::UpdateBlocker(bool flag) {
 
 void Level::ShowBackButton() {
     if (!InNormalMode() || !canShowBack) return;
-    if (LevelUI* hud = Hud()) hud->SetBackButton(true);
+    if (LevelHud* hud = Hud()) hud->SetBackButton(true);
 }
 
 void Level::HideBackButton() {
-    if (LevelUI* hud = Hud()) hud->SetBackButton(false);
+    if (LevelHud* hud = Hud()) hud->SetBackButton(false);
 }
 
 bool Level::IsPointerOverUIObject() const {
@@ -552,8 +552,8 @@ void Level::HandleTouchEvent(EventManager::TouchEventType type, const Payload& d
     }
     if (type == EventManager::TouchEventType::Pinch) {
         const float scale = data.As<float>(1.0f);
-        const LevelUI* hud = Hud();
-        const bool backShown = hud && hud->backBtn && hud->backBtn->activeInHierarchy();
+        const LevelHud* hud = Hud();
+        const bool backShown = hud && hud->IsBackButtonShown();
         if (scale < Tuning().pinchSensitivity && backShown && !isInCutScene) GoBack();
     }
 }
@@ -562,7 +562,7 @@ void Level::HandleTouchEvent(EventManager::TouchEventType type, const Payload& d
 
 void Level::Lock(bool flag, float duration) {
     locked = flag;
-    if (LevelUI* hud = Hud()) hud->locked = flag;
+    if (LevelHud* hud = Hud()) hud->LockUI(flag);
     if (engine::Scheduler* scheduler = Scheduler()) scheduler->Cancel(*this, "LockTimeOut");
     if (flag) InvokeNamed("LockTimeOut", duration, &Level::LockTimeOut);
 }
@@ -572,7 +572,7 @@ void Level::LockTimeOut() { Lock(false, CutSceneLock); }
 void Level::EndCutScene() {
     View* open = currentView.Get();
     if (!open) return;
-    if (LevelUI* hud = Hud()) hud->locked = false;
+    if (LevelHud* hud = Hud()) hud->LockUI(false);
     isInCutScene = false;
     Lock(false, CutSceneLock);
     if (View* target = open->targetView.Get()) {
@@ -609,7 +609,7 @@ void Level::OpenDoorFully() {
 void Level::LevelComplete() {
     if (complete) return;
     complete = true;
-    if (LevelUI* hud = Hud()) hud->locked = true;
+    if (LevelHud* hud = Hud()) hud->LockUI(true);
     Lock(true, CompletionLock);
     EndLevelSqeuence();
     FrameworkServices::PlaySound("ui_leveltransition", 0.75f);
@@ -683,7 +683,7 @@ void Level::ActivateHint(const Hint& h) {
         engine::Log::Info("There already is an active hint: " + hint->ToString());
         return;
     }
-    if (LevelUI* hud = Hud()) hud->ResetHelpButton();
+    if (LevelHud* hud = Hud()) hud->ResetHelpButton();
     engine::Log::Info("Activate Hint: " + h.ToString());
     hint = h;
 
@@ -725,7 +725,7 @@ void Level::ActivateHint(const Hint& h) {
                                     hint->item);
     EventManager::FireLevelEvent(EventManager::LevelEventType::HintUsed, this, hint->ToString());
     if (!hint) return;
-    if (LevelUI* hud = Hud()) hud->HideHelpButton(false);
+    if (LevelHud* hud = Hud()) hud->HideHelpButton(false);
     if (bar) bar->ActivateItem(hint->item, true);
     UpdateHint();
 }
@@ -736,13 +736,13 @@ void Level::DeactivateHint(BaseComponent* comp) {
     if (!hint->item.empty())
         if (Inventory* bar = Inventory::instance) bar->ActivateItem(hint->item, false);
     hint.reset();
-    LevelUI* hud = Hud();
+    LevelHud* hud = Hud();
     if (hud) hud->HideHintArrow();
     if (CanShowHelpButton() && hud) hud->ShowHelpButton();
 }
 
 void Level::HintEvent(BaseComponent* component) {
-    LevelUI* hud = Hud();
+    LevelHud* hud = Hud();
     auto restartHelpTimer = [hud] {
         if (!hud) return;
         hud->ResetHelpButton();
@@ -767,7 +767,7 @@ void Level::HintEvent(BaseComponent* component) {
 
 void Level::UpdateHint() {
     if (componentInFocus) return;
-    if (LevelUI* hud = Hud()) hud->ShowHintArrow(GetHintLocation(hint), false);
+    if (LevelHud* hud = Hud()) hud->ShowHintArrow(GetHintLocation(hint), false);
 }
 
 engine::GameObject* Level::GetHintLocation(const std::optional<Hint>& h) const {

@@ -3,6 +3,7 @@
 // and the heads-up display. The level script, the inventory and the HUD implement these and
 // announce themselves with SetCurrent when they come to life; a destroyed owner reads as
 // absent, so no component ever calls into a level that has gone with its scene.
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -58,6 +59,10 @@ public:
     virtual void LevelComplete() = 0;
     // An interactable of reaction Action was tapped.
     virtual void OnInteractableAction(int id) = 0;
+
+    // Back on the heads-up display: leaves the open close-up view and answers true, or answers
+    // false when no view is open. Set by the live level; the menus' back handling calls it.
+    static inline std::function<bool()> leaveLevelView;
 };
 
 // The inventory bar, as tap components see it.

@@ -1,8 +1,8 @@
+#include "core/OrbitSettings.h"
 #include "core/RecordFields.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/CameraShake.h"
 #include "framework/GameCamera.h"
-#include "framework/OrbitSettings.h"
 
 namespace game {
 

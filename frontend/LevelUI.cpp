@@ -52,6 +52,7 @@ void LevelUI::OnDestroy() {
     systemEvents.Release();
     if (instance == this) instance = nullptr;
     LevelUIServices::ClearCurrent(this);
+    LevelHud::ClearCurrent(this);
     ForgetBar();
 }
 
@@ -66,6 +67,7 @@ void LevelUI::Init(IUIParent* parent) {
     Menu::Init(parent);
     instance = this;
     LevelUIServices::SetCurrent(this, this);
+    LevelHud::SetCurrent(this, this);
     if (Inventory* bar = inventory.Get()) {
         bar->Init();
         ownBar = bar;
@@ -156,6 +158,8 @@ void LevelUI::SetControls(Level::LevelState mode) {
     if (mode == Level::LevelState::AdjustHeight) StartSwipeIconLoop();
     if (mode == Level::LevelState::DetectGround) StartPlaceIconLoop();
 }
+
+bool LevelUI::IsBackButtonShown() const { return backBtn && backBtn->activeInHierarchy(); }
 
 void LevelUI::SetBackButton(bool flag) {
     if (engine::GameObject* back = backBtn.Get()) back->SetActive(flag);

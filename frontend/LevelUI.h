@@ -16,6 +16,7 @@
 #include "core/HandlerList.h"
 #include "engine/scene/Ref.h"
 #include "framework/Level.h"
+#include "framework/LevelHud.h"
 #include "framework/LevelServices.h"
 #include "frontend/Menu.h"
 #include "frontend/TutorialArrow.h"
@@ -28,7 +29,7 @@ class InfoBox;
 class Inventory;
 class ScrollCollectPanel;
 
-class LevelUI : public Menu, public LevelUIServices {
+class LevelUI : public Menu, public LevelUIServices, public LevelHud {
 public:
     static inline const std::string BACK_BUTTON = "Back";
     static inline const std::string HELP_BUTTON = "Help";
@@ -79,21 +80,22 @@ public:
     void ButtonClicked(engine::Button* button) override;
 
     // Shows the control group of the state; the help button only while playing.
-    void SetControls(Level::LevelState mode);
-    void SetBackButton(bool flag);
+    void SetControls(Level::LevelState mode) override;
+    void SetBackButton(bool flag) override;
+    bool IsBackButtonShown() const override;
     void AttractBackButton(bool stopOnDisable);
     void StopBackButton();
     // The help button pulses once Settings.helpButtonWaitTime seconds pass without progress.
-    void StartHintTimer();
+    void StartHintTimer() override;
     void AttractHelpButton();
-    void ResetHelpButton();
-    void HideHelpButton(bool instant);
-    void ShowHelpButton();
+    void ResetHelpButton() override;
+    void HideHelpButton(bool instant) override;
+    void ShowHelpButton() override;
     // Whether the help button is pulsing for attention.
     bool HelpButtonAttracting() const;
     // Points the hint arrow at a location; null hides it.
-    void ShowHintArrow(engine::GameObject* location, bool targetIsUI);
-    void HideHintArrow();
+    void ShowHintArrow(engine::GameObject* location, bool targetIsUI) override;
+    void HideHintArrow() override;
     void ShowTutorialArrow(const glm::vec3& startPos, const glm::vec3& endPos, TutorialArrow::ArrowType anim);
     void HideTutorialArrow();
 
@@ -103,7 +105,8 @@ public:
 
     void HideScroll();
     void HideGemPanel();
-    void LockUI(bool flag) { locked = flag; }
+    void LockUI(bool flag) override { locked = flag; }
+    bool IsUILocked() const override { return locked; }
     void Show(bool flag);
 
     // A level has initialised: the lock of a level left half way is gone and no panel of it

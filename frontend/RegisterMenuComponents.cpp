@@ -41,6 +41,7 @@
 #include "frontend/ScrollCollectPanel.h"
 #include "frontend/SettingsWindow.h"
 #include "frontend/Shop.h"
+#include "frontend/Transition.h"
 #include "frontend/TutorialArrow.h"
 #include "frontend/UIManager.h"
 #include "frontend/Window.h"
@@ -213,6 +214,32 @@ void RegisterMenuComponents() {
         .Field("exitWindow", &Windows::exitWindow)
         .Field("googlePlayWindow", &Windows::googlePlayWindow)
         .Operation("GoBack", &Windows::GoBack);
+
+    // The full-screen cover; its type and colour enums are registered with the game flow.
+    registry.Register<Transition>("Transition")
+        .Field("transitionInSpeed", &Transition::transitionInSpeed)
+        .Field("transitionOutSpeed", &Transition::transitionOutSpeed)
+        .Field("startLevelDelay", &Transition::startLevelDelay)
+        .Field("finishLevelDelay", &Transition::finishLevelDelay)
+        .Field("onSceneLoadedDelay", &Transition::onSceneLoadedDelay)
+        .Field("enableHidingDelay", &Transition::enableHidingDelay)
+        .Field("showCompleteTextDelay", &Transition::showCompleteTextDelay)
+        .Field("background", &Transition::background)
+        .Field("portal", &Transition::portal)
+        .Field("levelGroup", &Transition::levelGroup)
+        .Field("numberText", &Transition::numberText)
+        .Field("textbox", &Transition::textbox)
+        .Field("endingText", &Transition::endingText)
+        .Field("description", &Transition::description)
+        .Field("topBracket", &Transition::topBracket)
+        .Field("bottomBracket", &Transition::bottomBracket)
+        .Field("endingBackground", &Transition::endingBackground)
+        .Field("loweredPosition", &Transition::loweredPosition)
+        .Field("redEnding", &Transition::redEnding)
+        .Field("blueEnding", &Transition::blueEnding)
+        .Field("regularEnding", &Transition::regularEnding)
+        .Operation("OnTransitionClicked", &Transition::OnTransitionClicked)
+        .Operation("TransitionOut", &Transition::TransitionOut);
 
     registry.Register<UIManager>("UIManager")
         .Field("main", &UIManager::main)

@@ -170,6 +170,7 @@ void Transition::FadeGroup(engine::Graphic* root, float to, float time, float de
 
 void Transition::Init() {
     instance = this;
+    current = this;
     inited = true;
     UpdateValue(100.0f);
     ResetTexts();
@@ -180,10 +181,12 @@ void Transition::Init() {
 
 Transition::~Transition() {
     if (instance == this) instance = nullptr;
+    if (current == this) current = nullptr;
 }
 
 void Transition::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (current == this) current = nullptr;
 }
 
 // ---- covering and uncovering ----------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "core/TransitionOverlay.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -21,19 +21,14 @@ class Text;
 
 namespace game {
 
-class Transition : public engine::Component {
+// The type of the covering (TransitionType), its colour (ColorScheme) and `active` come from
+// TransitionOverlay.
+class Transition : public TransitionOverlay {
 public:
-    // What the covering is for; the payload of all five transition events.
-    enum class TransitionType { LoadScene = 0, LevelComplete = 1, GotoMenu = 2, AutoPlay = 3, InGame = 4 };
-    // The overlay's colour.
-    enum class ColorScheme { Black = 0, White = 1, Blue = 2, Red = 3 };
-
     static inline Transition* instance = nullptr;
 
     TransitionType transitionType = TransitionType::LoadScene;
     ColorScheme colorScheme = ColorScheme::Black;
-    // From StartTransition until the uncovering has finished.
-    bool active = false;
     bool inited = false;
 
     float transitionInSpeed = 0.3f;   // seconds to cover
@@ -64,15 +59,15 @@ public:
     int lastCompletedLevel = 0;  // play order of the level whose completion is shown
 
     // ---- called by the game flow
-    void Init();
-    void StartTransition(TransitionType type, ColorScheme colors);
-    void TransitionOut();
-    void ShowLoading(bool loweredPos, float delay);
+    void Init() override;
+    void StartTransition(TransitionType type, ColorScheme colors) override;
+    void TransitionOut() override;
+    void ShowLoading(bool loweredPos, float delay) override;
     // The level intro, once the level has initialised.
-    void OnLevelLoaded(int levelId);
+    void OnLevelLoaded(int levelId) override;
     // The level-complete sequence for the level of this play order.
-    void OnLevelComplete(int playOrder);
-    void ShowCompleteText();
+    void OnLevelComplete(int playOrder) override;
+    void ShowCompleteText() override;
     // Bound to a tap on the overlay: closes an epilogue ending once that is allowed.
     void OnTransitionClicked();
 

@@ -5,8 +5,9 @@
 #include <array>
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "core/UserInterface.h"
 #include "engine/scene/Ref.h"
+#include "framework/LevelServices.h"
 #include "frontend/IUIParent.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class Main;
 class Menu;
 class Windows;
 
-class UIManager : public engine::Component, public IUIParent {
+class UIManager : public UserInterface, public IUIParent {
 public:
     // Menu ids: indices into `menus`, carried by Main.GotoMenu, OpenMenu and the OpenMenu event.
     static constexpr int MAIN_MENU = 0;
@@ -47,18 +48,18 @@ public:
 
     // Back on the heads-up display for a level that is not a Level script (a test's stand-in):
     // leaves its open close-up view and answers true, or answers false when no view is open.
-    // The loaded Level is asked first.
-    static inline std::function<bool()> leaveLevelView;
+    // The loaded Level is asked first. The hook is the level framework's (LevelServices).
+    static inline std::function<bool()>& leaveLevelView = LevelServices::leaveLevelView;
 
     ~UIManager() override;
 
     // Called by Main during start-up: initialises every menu and the window stack, all closed.
-    void Init();
+    void Init() override;
     // Closes the open menu, opens this one and announces it (system event OpenMenu).
-    void OpenMenu(int menuId);
+    void OpenMenu(int menuId) override;
     // Sets the chapter the level select shows.
     void SetChapter(int chapter);
-    void EnableVignette(bool flag);
+    void EnableVignette(bool flag) override;
     // Closes the four full-screen menus.
     void CloseAll();
     // The menu of an id, or null.

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/CameraTarget.h"
+#include "core/OrbitSettings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/CameraTarget.h"
-#include "framework/OrbitSettings.h"
 
 using engine::Vec3;
 using game::CameraTarget;

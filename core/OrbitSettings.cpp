@@ -1,4 +1,4 @@
-#include "framework/OrbitSettings.h"
+#include "core/OrbitSettings.h"
 
 #include "core/RecordFields.h"
 

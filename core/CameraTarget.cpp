@@ -1,4 +1,4 @@
-#include "framework/CameraTarget.h"
+#include "core/CameraTarget.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 // Angles here are degrees.
 #include <string>
 
+#include "core/CameraTarget.h"
 #include "engine/math/Curve.h"
-#include "framework/CameraTarget.h"
 
 namespace game {
 

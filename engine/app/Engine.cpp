@@ -15,6 +15,7 @@ Engine::Engine(EngineOptions options)
     RegisterEngineComponents();
     resources.SetRoot(options.assetRoot.empty() ? std::string(HALVIK_ASSET_DIR) : options.assetRoot);
     world.SetService<Resources>(&resources);
+    world.SetService<ModelSource>(&resources);
     world.SetService<Screen>(&screen);
     world.SetService<Input>(&input);
     world.SetService<TweenManager>(&tweens);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/ModelLoader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 
@@ -62,6 +63,7 @@ Resources* Resources::Current() {
 void Resources::SetRoot(std::string root) {
     rootFolder = std::move(root);
     images.clear();
+    models.clear();
 }
 
 bool Resources::IsSafePath(const std::string& path) {
@@ -168,6 +170,20 @@ std::shared_ptr<const ImageData> Resources::LoadImage(const std::string& path) {
     }
     images[path] = image;
     return image;
+}
+
+std::shared_ptr<const Model> Resources::LoadModel(const std::string& path) {
+    if (auto it = models.find(path); it != models.end()) return it->second;
+    std::shared_ptr<const Model> model;
+    if (const std::optional<std::string> file = Locate(path, ModelLoader::Extensions()); !file) {
+        Log::WarnOnce("model:" + rootFolder + ":" + path, "model \"" + path + "\" not found");
+    } else {
+        // The loader names the file as found, extension and all.
+        const std::string found = file->substr(rootFolder.size() + 1);
+        model = ModelLoader::Load(*this, found);
+    }
+    models[path] = model;
+    return model;
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ModelSource.h"
+
 namespace engine {
 
 // Decoded pixels, rows from the top, four bytes (RGBA) a pixel.
@@ -20,7 +22,7 @@ struct ImageData {
     std::vector<std::uint8_t> pixels;
 };
 
-class Resources {
+class Resources : public ModelSource {
 public:
     Resources();
     explicit Resources(std::string root);
@@ -52,12 +54,19 @@ public:
     std::shared_ptr<const ImageData> LoadImage(const std::string& path);
     void ClearImageCache() { images.clear(); }
 
+    // ModelSource: a glTF 2.0 or OBJ model (".gltf", ".glb" and ".obj" are tried when the path
+    // has no extension), read once and cached by path. A missing or broken model is logged
+    // once and answers null.
+    std::shared_ptr<const Model> LoadModel(const std::string& path) override;
+    void ClearModelCache() { models.clear(); }
+
     // A path relative to the root that stays inside it: not empty, not absolute, no "..".
     static bool IsSafePath(const std::string& path);
 
 private:
     std::string rootFolder;
     std::map<std::string, std::shared_ptr<const ImageData>> images;  // null entries remember failures
+    std::map<std::string, std::shared_ptr<const Model>> models;      // likewise
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 // Draws a primitive shape or a model file with one material. Its bounds let a collider
 // authored without a size fit the shape, and its tint lets colour and alpha tweens fade it.
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tintable.h"
@@ -32,15 +34,26 @@ public:
     void SetSize(const glm::vec3& size);
 
     std::string model;                  // resource path of the model (shape Model)
-    std::optional<Bounds> modelBounds;  // set by the model loader once the model is read
+    std::optional<Bounds> modelBounds;  // when set, stands in for the loaded model's own bounds
     Material material;
     bool castShadows = true;
 
     // Drawn this frame: enabled on an active object.
     bool visible() const { return isActiveAndEnabled(); }
 
-    // BoundsSource: the shape's box in local space; a model's once it is loaded, else none.
+    // The model the file names, read through the world's model source the first time it is
+    // asked for (and again when the path changes); null for a primitive or a missing file.
+    std::shared_ptr<const Model> LoadedModel() const;
+
+    // Reads the model as the object wakes, so bounds and triangles are there before the first
+    // frame, headless or not.
+    void Awake() override;
+
+    // BoundsSource: the shape's box in local space; a model's (scaled by the size) once it is
+    // loaded, else none.
     std::optional<Bounds> LocalBounds() const override;
+    // BoundsSource: a model's triangles, scaled by the size; primitives give none.
+    bool LocalTriangles(std::vector<glm::vec3>& vertices, std::vector<uint32_t>& indices) const override;
 
     // Tintable: the material's colour, alpha included.
     glm::vec4 GetTint() const override { return material.color; }
@@ -50,6 +63,10 @@ private:
     PrimitiveShape meshShape = PrimitiveShape::Box;
     glm::vec3 meshSize{1.0f};
     bool customSize = false;
+    // The lazily read model and the path it was read for.
+    mutable std::shared_ptr<const Model> loadedModel;
+    mutable std::string loadedPath;
+    mutable bool modelRead = false;
 };
 
 }  // namespace engine

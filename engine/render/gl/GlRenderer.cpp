@@ -24,7 +24,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WorldText.h"
 #include "engine/render/gl/GlShaders.h"
-#include "engine/render/gl/ObjLoader.h"
 #include "engine/render/gl/PrimitiveMesh.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Transform.h"
@@ -401,27 +400,31 @@ const GlMesh* GlRenderer::Capsule(float height) {
     return slot.get();
 }
 
-const GlMesh* GlRenderer::Model(const std::string& path) {
-    if (auto it = models.find(path); it != models.end()) return it->second.get();
-    std::unique_ptr<GlMesh> mesh;
-    Resources* resources = Resources::Current();
-    const std::optional<std::string> file = resources ? resources->Locate(path, {".obj"}) : std::nullopt;
-    if (path.empty()) {
-        Log::Warning("renderer: a mesh renderer of shape model names no model file");
-    } else if (!file) {
-        Log::Warning("renderer: model \"" + path + "\" not found");
-    } else if (file->size() < 4 || file->compare(file->size() - 4, 4, ".obj") != 0) {
-        Log::Warning("renderer: model " + *file + " is not an OBJ file, the one model format read here");
-    } else {
-        std::ifstream in(*file, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
-            Log::Warning("renderer: model " + *file + " could not be read");
-        } else if (std::optional<MeshData> data = ObjLoader::Parse(text, *file)) {
-            mesh = std::make_unique<GlMesh>(*data);
-        }
+const GlMesh* GlRenderer::Model(const MeshRenderer& mesh) {
+    const std::shared_ptr<const engine::Model> model = mesh.LoadedModel();
+    if (!model) {
+        // The model source has logged why; say once which object goes undrawn.
+        if (mesh.model.empty())
+            Log::WarnOnce("renderer: no model file",
+                          "renderer: a mesh renderer of shape model names no model file");
+        return nullptr;
     }
-    return models.emplace(path, std::move(mesh)).first->second.get();
+    auto& slot = models[model.get()];
+    if (!slot.mesh) {
+        MeshData data;
+        data.vertices.reserve(model->vertices.size());
+        for (const ModelVertex& v : model->vertices) {
+            MeshVertex out;
+            out.position = v.position;
+            out.normal = v.normal;
+            out.uv = v.uv;
+            data.vertices.push_back(out);
+        }
+        data.indices = model->indices;
+        slot.model = model;
+        slot.mesh = std::make_unique<GlMesh>(data);
+    }
+    return slot.mesh.get();
 }
 
 const GlMesh* GlRenderer::MeshFor(const MeshRenderer& mesh, glm::vec3& scale, bool& closed) {
@@ -453,7 +456,7 @@ const GlMesh* GlRenderer::MeshFor(const MeshRenderer& mesh, glm::vec3& scale, bo
         case PrimitiveShape::Model:
             // Authored models may wind either way; both sides are drawn.
             closed = false;
-            return Model(mesh.model);
+            return Model(mesh);
     }
     return nullptr;
 }

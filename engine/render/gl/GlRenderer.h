@@ -33,6 +33,7 @@ namespace engine {
 class Window;
 class Camera;
 class MeshRenderer;
+struct Model;
 struct RenderFrame;
 
 class GlRenderer : public RenderBackend {
@@ -105,7 +106,7 @@ private:
     Sampled TextureFor(const std::string& name, const std::string& drawingInto);
     const GlMesh* MeshFor(const MeshRenderer& mesh, glm::vec3& scale, bool& closed);
     const GlMesh* Capsule(float height);
-    const GlMesh* Model(const std::string& path);
+    const GlMesh* Model(const MeshRenderer& mesh);
 
     Window& window;
     bool isReady = false;
@@ -118,8 +119,13 @@ private:
     const GlProgram* current = nullptr;  // the surface program in use while drawing meshes
     GLuint emptyVao = 0;
     GlMesh box, sphere, cylinder, plane, quad;
-    std::map<int, std::unique_ptr<GlMesh>> capsules;        // by height in hundredths
-    std::map<std::string, std::unique_ptr<GlMesh>> models;  // null entries remember failures
+    std::map<int, std::unique_ptr<GlMesh>> capsules;  // by height in hundredths
+    // Uploaded models; each holds its model so the address stays its own.
+    struct UploadedModel {
+        std::shared_ptr<const engine::Model> model;
+        std::unique_ptr<GlMesh> mesh;
+    };
+    std::map<const engine::Model*, UploadedModel> models;
     RenderTarget sceneTarget, finalTarget;
     const RenderTarget* shown = nullptr;  // the one holding the finished picture
     TextureCache textures;

@@ -59,6 +59,7 @@ const std::string& TestAssets::Folder() {
 TestAssets::TestAssets(engine::World& world) : held(std::make_unique<Held>()) {
     held->resources.SetRoot(Folder());
     world.SetService<engine::Resources>(&held->resources);
+    world.SetService<engine::ModelSource>(&held->resources);
 }
 
 TestAssets::~TestAssets() = default;

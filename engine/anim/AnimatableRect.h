@@ -10,8 +10,10 @@ public:
     virtual ~AnimatableRect() = default;
     // Width and height in canvas units.
     virtual void SetAnimatedSize(const glm::vec2& size) = 0;
+    virtual glm::vec2 AnimatedSize() const = 0;
     // How much of an image shows, 0..1.
     virtual void SetAnimatedFill(float fill) = 0;
+    virtual float AnimatedFill() const = 0;
 };
 
 }  // namespace engine

@@ -186,6 +186,7 @@ void Animator::Prepare() {
             "transition " + std::to_string(i) + " (\"" + authored.from + "\" -> \"" + authored.to + "\")";
         Transition t;
         t.exitTime = authored.exitTime;
+        t.duration = std::isfinite(authored.duration) ? std::max(authored.duration, 0.0f) : 0.0f;
         t.from = authored.from == AnimatorTransition::AnyState ? -1 : stateIndex(authored.from);
         t.to = stateIndex(authored.to);
         if (authored.from != AnimatorTransition::AnyState && t.from < 0) {
@@ -249,6 +250,7 @@ void Animator::Prepare() {
     current = -1;
     ++generation;
     targets.clear();
+    fade.reset();
     for (const std::string& problem : problems) Log::Error(Where() + ": " + problem);
 }
 
@@ -259,15 +261,11 @@ void Animator::OnLoaded() {
 
 void Animator::OnEnable() {
     if (AnimationSystem* system = AnimationSystem::Current()) system->Add(*this);
-    if (restartOnEnable) {
-        restartOnEnable = false;
-        current = -1;
-    }
+    // A paused animator continues where it stopped; only one that never played starts.
     if (prepared) EnsureState();
 }
 
 void Animator::OnDisable() {
-    restartOnEnable = true;
     if (AnimationSystem* system = AnimationSystem::Current()) system->Remove(*this);
 }
 
@@ -341,16 +339,22 @@ float Animator::GetFloat(const std::string& name) const {
 
 // ---- playback ------------------------------------------------------------------------------
 
-const AnimationClip* Animator::CurrentClip() const {
-    if (current < 0 || current >= static_cast<int>(stateClips.size())) return nullptr;
-    const int clip = stateClips[current];
+const AnimationClip* Animator::ClipOf(int state) const {
+    if (state < 0 || state >= static_cast<int>(stateClips.size())) return nullptr;
+    const int clip = stateClips[state];
     return clip >= 0 && clip < static_cast<int>(clips.size()) ? &clips[clip] : nullptr;
 }
 
-bool Animator::Loops() const {
-    const AnimationClip* clip = CurrentClip();
+int Animator::StateIndex(const std::string& stateName) const {
+    for (size_t i = 0; i < StateList().size(); ++i)
+        if (StateList()[i].name == stateName) return static_cast<int>(i);
+    return -1;
+}
+
+bool Animator::StateLoops(int state) const {
+    const AnimationClip* clip = ClipOf(state);
     if (!clip || clip->Duration() <= 0.0f) return false;  // a pass of no length cannot repeat
-    switch (StateList()[current].loop.mode) {
+    switch (StateList()[state].loop.mode) {
         case LoopOverride::Loop:
             return true;
         case LoopOverride::Once:
@@ -390,7 +394,17 @@ void Animator::EnsureState() {
     EnterState(index, 0.0f);
 }
 
-void Animator::EnterState(int index, float normalized) {
+void Animator::EnterState(int index, float normalized, float fadeDuration) {
+    if (fadeDuration > 0.0f && std::isfinite(fadeDuration) && ClipOf(current)) {
+        Fade left;
+        left.state = current;
+        left.passTime = passTime;
+        left.targets = std::move(targets);
+        left.duration = fadeDuration;
+        fade = std::move(left);
+    } else {
+        fade.reset();
+    }
     current = index;
     ++generation;
     includeStart = true;
@@ -416,17 +430,25 @@ void Animator::EnterState(int index, float normalized) {
                 Where() + ": clip \"" + clip->name + "\": no object \"" + track.path + "\" to animate");
         targets.emplace_back(target);
     }
+    if (fade) CaptureStart(*fade);
 }
 
 void Animator::Play(const std::string& stateName, float normalized) {
     EnsurePrepared();
-    for (size_t i = 0; i < StateList().size(); ++i)
-        if (StateList()[i].name == stateName) {
-            EnterState(static_cast<int>(i), normalized);
-            restartOnEnable = false;
-            return;
-        }
+    if (const int index = StateIndex(stateName); index >= 0) {
+        EnterState(index, normalized);
+        return;
+    }
     Log::WarnOnce(Where() + "|play|" + stateName, Where() + ": Play: no state \"" + stateName + "\"");
+}
+
+void Animator::CrossFade(const std::string& stateName, float duration, float normalized) {
+    EnsurePrepared();
+    if (const int index = StateIndex(stateName); index >= 0) {
+        EnterState(index, normalized, duration);
+        return;
+    }
+    Log::WarnOnce(Where() + "|play|" + stateName, Where() + ": CrossFade: no state \"" + stateName + "\"");
 }
 
 void Animator::Fire(const AnimationEvent& event) {
@@ -460,6 +482,22 @@ bool Animator::FireRange(float from, float to, bool includeFrom) {
     }
 }
 
+bool Animator::FireRangeBack(float from, float to, bool includeFrom) {
+    const std::uint32_t entered = generation;
+    const AnimationClip* clip = CurrentClip();
+    for (size_t n = clip ? clip->events.size() : 0; n-- > 0;) {
+        clip = CurrentClip();
+        if (!clip || n >= clip->events.size()) return true;
+        const float t = clip->events[n].time;
+        if (t < to) return true;
+        if (includeFrom ? t > from : t >= from) continue;
+        const AnimationEvent event = clip->events[n];  // a handler may edit the clip
+        Fire(event);
+        if (generation != entered || !isActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
 bool Animator::MoveTime(float step) {
     const AnimationClip* clip = CurrentClip();
     const float length = clip ? clip->Duration() : 0.0f;
@@ -469,6 +507,7 @@ bool Animator::MoveTime(float step) {
         includeStart = false;
         return !entry || !clip || FireRange(0.0f, 0.0f, true);
     }
+    if (step < 0.0f) return MoveTimeBack(-step, length);
     if (!Loops()) {
         const float from = passTime;
         const bool entry = includeStart;
@@ -497,6 +536,39 @@ bool Animator::MoveTime(float step) {
         from = 0.0;
         passTime = 0.0f;
         ++passes;
+        includeStart = true;
+    }
+}
+
+bool Animator::MoveTimeBack(float step, float length) {
+    if (!Loops()) {
+        const float from = passTime;
+        const bool entry = includeStart;
+        includeStart = false;
+        passTime = std::max(passTime - step, 0.0f);
+        return FireRangeBack(from, passTime, entry);
+    }
+    double end = static_cast<double>(passTime) - step;
+    if (end < -static_cast<double>(length) * kMaxPassesPerStep) {
+        const double skipped = std::floor(-end / length) - kMaxPassesPerStep;
+        passes -= static_cast<int>(skipped);
+        end += skipped * length;
+        Log::WarnOnce(Where() + "|skip|" + CurrentClip()->name,
+                      Where() + ": clip \"" + CurrentClip()->name +
+                          "\" is too short for the frame; passes were skipped without their events");
+    }
+    double from = passTime;
+    for (;;) {
+        const bool entry = includeStart;
+        includeStart = false;
+        passTime = static_cast<float>(std::max(end, 0.0));
+        if (!FireRangeBack(static_cast<float>(from), passTime, entry)) return false;
+        if (end >= 0.0) return true;
+        // Back into the previous pass, whose end counts as reached.
+        end += length;
+        from = length;
+        passTime = length;
+        --passes;
         includeStart = true;
     }
 }
@@ -532,7 +604,7 @@ bool Animator::TryTransition() {
             if (!Holds(t)) continue;
             for (const Condition& c : t.conditions)
                 if (c.type == AnimatorParameterType::Trigger) values[c.parameter].on = false;
-            EnterState(t.to, 0.0f);
+            EnterState(t.to, 0.0f, t.duration);
             return true;
         }
     }
@@ -544,12 +616,8 @@ void Animator::Advance(float dt) {
     EnsureState();
     if (current < 0) return;
     float step = dt * speed * StateList()[current].speed;
-    if (!std::isfinite(step) || step < 0.0f) {
-        if (step < 0.0f)
-            Log::WarnOnce(Where() + "|backwards",
-                          Where() + ": clips play forward only; a negative speed holds");
-        step = 0.0f;
-    }
+    if (!std::isfinite(step)) step = 0.0f;
+    AdvanceFade(dt);
     if (MoveTime(step) && isActiveAndEnabled()) {
         // The state left keeps the pose it reached, for what the next state does not key.
         ApplyPose();
@@ -560,60 +628,206 @@ void Animator::Advance(float dt) {
     if (enabled()) ApplyPose();
 }
 
-void Animator::ApplyPose() {
-    // An unchanged pose is not written again, so game code may move what a finished clip left.
-    if (posedGeneration == generation && posedTime == passTime) return;
-    posedGeneration = generation;
-    posedTime = passTime;
+void Animator::AdvanceFade(float dt) {
+    if (!fade) return;
+    fade->elapsed += std::fabs(dt * speed);
+    if (!(fade->elapsed < fade->duration)) {
+        fade.reset();
+        return;
+    }
+    // The state left plays on at its own pace, silently.
+    const AnimationClip* clip = ClipOf(fade->state);
+    const float length = clip ? clip->Duration() : 0.0f;
+    if (length <= 0.0f) return;
+    float step = dt * speed * StateList()[fade->state].speed;
+    if (!std::isfinite(step)) step = 0.0f;
+    float t = fade->passTime + step;
+    if (StateLoops(fade->state)) {
+        t = std::fmod(t, length);
+        if (t < 0.0f) t += length;
+    } else {
+        t = std::clamp(t, 0.0f, length);
+    }
+    fade->passTime = t;
+}
+
+bool Animator::PoseValue::Same(const PoseValue& other) const {
+    if (target != other.target || property != other.property) return false;
+    return property != AnimatedProperty::Float || *floatName == *other.floatName;
+}
+
+void Animator::CollectPose(const AnimationClip& clip, const std::vector<Ref<GameObject>>& trackTargets,
+                           float time, std::vector<PoseValue>& out) const {
+    for (size_t i = 0; i < clip.tracks.size() && i < trackTargets.size(); ++i) {
+        const AnimationTrack& track = clip.tracks[i];
+        GameObject* target = trackTargets[i].Get();
+        if (!track.prepared() || !target) continue;
+        PoseValue value;
+        value.target = target;
+        value.property = track.target();
+        value.floatName = &track.floatName();
+        value.width = track.width();
+        track.Sample(time, value.v);
+        out.push_back(value);
+    }
+}
+
+void Animator::CaptureStart(Fade& into) const {
+    into.start.clear();
     const AnimationClip* clip = CurrentClip();
     if (!clip) return;
     for (size_t i = 0; i < clip->tracks.size() && i < targets.size(); ++i) {
         const AnimationTrack& track = clip->tracks[i];
         GameObject* target = targets[i].Get();
         if (!track.prepared() || !target) continue;
-        float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        track.Sample(passTime, v);
+        StartValue value;
+        value.target = Ref<GameObject>(target);
+        value.property = track.target();
+        value.width = track.width();
+        bool known = true;
+        auto put = [&](const float* from, int n) {
+            for (int k = 0; k < n && k < 4; ++k) value.v[k] = from[k];
+        };
         switch (track.target()) {
-            case AnimatedProperty::Position:
-                target->transform().SetLocalPosition({v[0], v[1], v[2]});
+            case AnimatedProperty::Position: {
+                const glm::vec3 p = target->transform().localPosition();
+                put(&p.x, 3);
                 break;
-            case AnimatedProperty::Rotation:
-                target->transform().SetLocalEulerAngles({v[0], v[1], v[2]});
+            }
+            case AnimatedProperty::Rotation: {
+                const glm::vec3 r = target->transform().localEulerAngles();
+                put(&r.x, 3);
                 break;
-            case AnimatedProperty::Scale:
-                target->transform().SetLocalScale({v[0], v[1], v[2]});
-                break;
-            case AnimatedProperty::Active: {
-                const bool on = v[0] > 0.5f;
-                if (target->activeSelf() != on) target->SetActive(on);
+            }
+            case AnimatedProperty::Scale: {
+                const glm::vec3 k = target->transform().localScale();
+                put(&k.x, 3);
                 break;
             }
             case AnimatedProperty::Color:
+            case AnimatedProperty::Alpha: {
+                known = false;
                 ForEachOn<Tintable>(*target, [&](Tintable& t) {
-                    const float alpha = track.width() == 4 ? v[3] : t.GetTint().a;
-                    t.SetTint({v[0], v[1], v[2], alpha});
+                    if (known) return;
+                    const glm::vec4 tint = t.GetTint();
+                    if (track.target() == AnimatedProperty::Alpha)
+                        value.v[0] = tint.a;
+                    else
+                        put(&tint.x, 4);
+                    known = true;
                 });
                 break;
-            case AnimatedProperty::Alpha:
-                ForEachOn<Tintable>(*target, [&](Tintable& t) {
-                    glm::vec4 tint = t.GetTint();
-                    tint.a = v[0];
-                    t.SetTint(tint);
-                });
-                break;
+            }
             case AnimatedProperty::Size:
+            case AnimatedProperty::Fill: {
+                known = false;
                 ForEachOn<AnimatableRect>(*target, [&](AnimatableRect& r) {
-                    r.SetAnimatedSize({v[0], v[1]});
+                    if (known) return;
+                    if (track.target() == AnimatedProperty::Fill) {
+                        value.v[0] = r.AnimatedFill();
+                    } else {
+                        const glm::vec2 size = r.AnimatedSize();
+                        put(&size.x, 2);
+                    }
+                    known = true;
                 });
                 break;
-            case AnimatedProperty::Fill:
-                ForEachOn<AnimatableRect>(*target, [&](AnimatableRect& r) { r.SetAnimatedFill(v[0]); });
-                break;
+            }
+            // Named floats cannot be read back, and an active flag does not blend: both take
+            // the new state's value at once.
+            case AnimatedProperty::Active:
             case AnimatedProperty::Float:
-                ForEachOn<AnimatableFloat>(
-                    *target, [&](AnimatableFloat& f) { f.SetAnimatedFloat(track.floatName(), v[0]); });
+                known = false;
                 break;
         }
+        if (known) into.start.push_back(value);
+    }
+}
+
+void Animator::ApplyPose() {
+    // An unchanged pose is not written again, so game code may move what a finished clip left.
+    if (!fade && posedGeneration == generation && posedTime == passTime) return;
+    posedGeneration = generation;
+    posedTime = passTime;
+    std::vector<PoseValue> pose;
+    if (const AnimationClip* clip = CurrentClip()) CollectPose(*clip, targets, passTime, pose);
+    if (fade) {
+        const float w = std::clamp(fade->elapsed / fade->duration, 0.0f, 1.0f);
+        std::vector<PoseValue> left;
+        if (const AnimationClip* clip = ClipOf(fade->state))
+            CollectPose(*clip, fade->targets, fade->passTime, left);
+        std::vector<bool> matched(left.size(), false);
+        for (PoseValue& to : pose) {
+            const float* from = nullptr;
+            for (size_t i = 0; i < left.size() && !from; ++i)
+                if (!matched[i] && left[i].Same(to)) {
+                    matched[i] = true;
+                    from = left[i].v;
+                }
+            for (const StartValue& s : fade->start)
+                if (!from && s.target.Get() == to.target && s.property == to.property && s.width == to.width)
+                    from = s.v;
+            if (!from) continue;
+            if (to.property == AnimatedProperty::Active) {
+                if (w < 0.5f) std::copy(from, from + 4, to.v);
+                continue;
+            }
+            for (int k = 0; k < to.width; ++k) {
+                float a = from[k];
+                // Angles take the short way round.
+                if (to.property == AnimatedProperty::Rotation)
+                    a += 360.0f * std::round((to.v[k] - a) / 360.0f);
+                to.v[k] = a + (to.v[k] - a) * w;
+            }
+        }
+        // What only the state left keys plays out with it.
+        for (size_t i = 0; i < left.size(); ++i)
+            if (!matched[i]) pose.push_back(left[i]);
+    }
+    for (const PoseValue& value : pose) WritePose(value);
+}
+
+void Animator::WritePose(const PoseValue& value) const {
+    GameObject* target = value.target;
+    const float* v = value.v;
+    switch (value.property) {
+        case AnimatedProperty::Position:
+            target->transform().SetLocalPosition({v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::Rotation:
+            target->transform().SetLocalEulerAngles({v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::Scale:
+            target->transform().SetLocalScale({v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::Active: {
+            const bool on = v[0] > 0.5f;
+            if (target->activeSelf() != on) target->SetActive(on);
+            break;
+        }
+        case AnimatedProperty::Color:
+            ForEachOn<Tintable>(*target, [&](Tintable& t) {
+                const float alpha = value.width == 4 ? v[3] : t.GetTint().a;
+                t.SetTint({v[0], v[1], v[2], alpha});
+            });
+            break;
+        case AnimatedProperty::Alpha:
+            ForEachOn<Tintable>(*target, [&](Tintable& t) {
+                glm::vec4 tint = t.GetTint();
+                tint.a = v[0];
+                t.SetTint(tint);
+            });
+            break;
+        case AnimatedProperty::Size:
+            ForEachOn<AnimatableRect>(*target, [&](AnimatableRect& r) { r.SetAnimatedSize({v[0], v[1]}); });
+            break;
+        case AnimatedProperty::Fill:
+            ForEachOn<AnimatableRect>(*target, [&](AnimatableRect& r) { r.SetAnimatedFill(v[0]); });
+            break;
+        case AnimatedProperty::Float:
+            ForEachOn<AnimatableFloat>(
+                *target, [&](AnimatableFloat& f) { f.SetAnimatedFloat(*value.floatName, v[0]); });
+            break;
     }
 }
 

@@ -4,9 +4,11 @@
 // animation events that call operations of the object's components by name (a wing beat's
 // sound, the end of the scroll's unrolling). Advanced once a frame by the AnimationSystem.
 //
-// A disabled animator is frozen in its pose. Enabling it again restarts the default state,
-// unless Play picked a state in the meantime; parameters keep their values.
+// A disabled animator (or one on an inactive object) is paused: frozen in its pose, it keeps
+// its state, its time and any cross-fade under way, and continues from there when enabled
+// again. A negative speed plays the clips backwards.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,16 +63,17 @@ struct AnimatorCondition {
 };
 
 // A switch from one state (or from any, "any") to another when every condition holds and,
-// with an exit time, the state's normalised time has reached it. The switch is instant; a
-// duration is accepted and ignored. From "any", a transition back into the current state
-// fires only on a trigger, so a bool that stays true does not restart the state every frame.
+// with an exit time, the state's normalised time has reached it. With a duration the switch
+// is a cross-fade: for that many seconds the state left plays on and its tracks blend into
+// the new state's. From "any", a transition back into the current state fires only on a
+// trigger, so a bool that stays true does not restart the state every frame.
 struct AnimatorTransition {
     static constexpr const char* AnyState = "any";
     std::string from;
     std::string to;
     std::vector<AnimatorCondition> conditions;
     float exitTime = -1.0f;  // normalised; below 0 for none
-    float duration = 0.0f;
+    float duration = 0.0f;   // seconds of cross-fade; 0 switches at once
 };
 
 class Animator : public Component {
@@ -115,16 +118,24 @@ public:
     // Switches to a state at once, at a normalised time (0 = its start). Its events from that
     // time on, the time itself included, fire as the next steps reach them.
     void Play(const std::string& stateName, float normalizedTime = 0.0f);
+    // Enters a state as Play does, fading from the current pose over `duration` seconds: the
+    // state left plays on (its events silent) and every keyed value moves from its pose to the
+    // new state's in proportion to the time passed. A value only the new state keys fades
+    // from where it stood; one only the old state keys plays out with it.
+    void CrossFade(const std::string& stateName, float duration, float normalizedTime = 0.0f);
+    // True while a cross-fade runs; the state entered is already the current state.
+    bool IsInTransition() const { return fade.has_value(); }
     // The state playing; "" until one is entered (on enable, at the first step or by Play).
     const std::string& currentStateName() const;
     bool IsInState(const std::string& stateName) const;
     // Passes played in the current state: 0.5 half way through the first; a clip that does not
-    // loop stops at 1.
+    // loop stops at 1 (and, played backwards, at 0); a loop played backwards from its start
+    // counts below 0.
     float normalizedTime() const;
 
-    // One frame: moves the clip time by dt x speed x the state's speed, fires the events passed
-    // (in time order, once per pass), takes the first transition whose conditions hold, and
-    // writes the tracks.
+    // One frame: moves the clip time by dt x speed x the state's speed (backwards when that is
+    // negative), fires the events passed (in the order played, once per pass), takes the first
+    // transition whose conditions hold, and writes the tracks.
     void Advance(float dt);
 
     // Builds the lookup tables from the authored lists, logging each problem with the object.
@@ -156,18 +167,55 @@ private:
         int to = 0;
         std::vector<Condition> conditions;
         float exitTime = -1.0f;
+        float duration = 0.0f;
         bool hasTrigger = false;
+    };
+    // One keyed value as a track writes it.
+    struct PoseValue {
+        GameObject* target = nullptr;
+        AnimatedProperty property = AnimatedProperty::Position;
+        const std::string* floatName = nullptr;
+        int width = 0;
+        float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        bool Same(const PoseValue& other) const;
+    };
+    // A value the entered state keys, as it stood when a cross-fade began.
+    struct StartValue {
+        Ref<GameObject> target;
+        AnimatedProperty property = AnimatedProperty::Position;
+        int width = 0;
+        float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // The state being left during a cross-fade, still playing.
+    struct Fade {
+        int state = -1;
+        float passTime = 0.0f;
+        std::vector<Ref<GameObject>> targets;
+        float elapsed = 0.0f;
+        float duration = 0.0f;
+        std::vector<StartValue> start;
     };
 
     void EnsurePrepared() const;
     void EnsureState();
-    void EnterState(int index, float normalized);
-    const AnimationClip* CurrentClip() const;
-    bool Loops() const;
-    // Moves the clip time forward, firing the events passed; false when an event switched the
-    // state or the animator off, which ends this step's sweep.
+    // Enters a state; with a fade duration above 0 the state left plays on and blends out.
+    void EnterState(int index, float normalized, float fadeDuration = 0.0f);
+    const AnimationClip* ClipOf(int state) const;
+    const AnimationClip* CurrentClip() const { return ClipOf(current); }
+    bool StateLoops(int state) const;
+    bool Loops() const { return StateLoops(current); }
+    int StateIndex(const std::string& stateName) const;
+    // Moves the clip time (backwards for a negative step), firing the events passed; false when
+    // an event switched the state or the animator off, which ends this step's sweep.
     bool MoveTime(float step);
+    bool MoveTimeBack(float step, float length);
     bool FireRange(float from, float to, bool includeFrom);
+    bool FireRangeBack(float from, float to, bool includeFrom);
+    void AdvanceFade(float dt);
+    void CollectPose(const AnimationClip& clip, const std::vector<Ref<GameObject>>& trackTargets, float time,
+                     std::vector<PoseValue>& out) const;
+    void CaptureStart(Fade& into) const;
+    void WritePose(const PoseValue& value) const;
     void Fire(const AnimationEvent& event);
     bool TryTransition();
     bool Holds(const Transition& transition) const;
@@ -188,12 +236,12 @@ private:
 
     // Playback.
     int current = -1;
-    std::uint32_t generation = 0;  // bumped by every state entry
-    float passTime = 0.0f;         // seconds into the current pass
-    int passes = 0;                // passes completed (looping states)
-    bool includeStart = false;     // the next sweep fires events at exactly passTime
-    bool restartOnEnable = false;
+    std::uint32_t generation = 0;          // bumped by every state entry
+    float passTime = 0.0f;                 // seconds into the current pass
+    int passes = 0;                        // passes completed (looping states)
+    bool includeStart = false;             // the next sweep fires events at exactly passTime
     std::vector<Ref<GameObject>> targets;  // per track of the current clip
+    std::optional<Fade> fade;
     std::uint32_t posedGeneration = 0;
     float posedTime = -1.0f;
 };

@@ -60,7 +60,9 @@ public:
     float fill = 0.0f;
     std::map<std::string, float> floats;
     void SetAnimatedSize(const glm::vec2& s) override { size = s; }
+    glm::vec2 AnimatedSize() const override { return size; }
     void SetAnimatedFill(float f) override { fill = f; }
+    float AnimatedFill() const override { return fill; }
     void SetAnimatedFloat(const std::string& name, float value) override { floats[name] = value; }
 };
 

@@ -171,7 +171,7 @@ TEST_F(StateMachineTest, PlayJumpsToAStateAtANormalisedTime) {
     EXPECT_TRUE(Log::Contains("Play: no state \"Nowhere\""));
 }
 
-TEST_F(StateMachineTest, ADisabledAnimatorIsFrozenAndRestartsItsDefaultStateWhenEnabled) {
+TEST_F(StateMachineTest, ADisabledAnimatorIsPausedAndContinuesWhereItStoppedWhenEnabled) {
     animator->Play("Opening");
     Steps(4, 0.1f);
     animator->SetEnabled(false);
@@ -179,8 +179,12 @@ TEST_F(StateMachineTest, ADisabledAnimatorIsFrozenAndRestartsItsDefaultStateWhen
     EXPECT_NEAR(animator->normalizedTime(), 0.4f, 1e-4f);
     EXPECT_NEAR(lid->transform().localEulerAngles().y, 36.0f, 1e-3f);
     animator->SetEnabled(true);
+    EXPECT_TRUE(animator->IsInState("Opening"));
+    EXPECT_NEAR(animator->normalizedTime(), 0.4f, 1e-4f);
     Step(0.1f);
-    EXPECT_TRUE(animator->IsInState("Closed"));
+    EXPECT_TRUE(animator->IsInState("Opening"));
+    EXPECT_NEAR(animator->normalizedTime(), 0.5f, 1e-4f);
+    EXPECT_NEAR(lid->transform().localEulerAngles().y, 45.0f, 1e-3f);
 
     // A state picked while switched off is kept.
     animator->SetEnabled(false);
@@ -193,6 +197,10 @@ TEST_F(StateMachineTest, ADisabledAnimatorIsFrozenAndRestartsItsDefaultStateWhen
     chest->SetActive(false);
     Steps(3, 0.1f);
     EXPECT_NEAR(animator->normalizedTime(), 0.1f, 1e-4f);
+    chest->SetActive(true);
+    Step(0.1f);
+    EXPECT_TRUE(animator->IsInState("Open"));
+    EXPECT_NEAR(animator->normalizedTime(), 0.2f, 1e-4f);
 }
 
 TEST_F(StateMachineTest, UnknownParametersAndWrongKindsAreLoggedOnceAndIgnored) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -213,6 +214,17 @@ void RectTransform::SetSize(glm::vec2 value) {
     Sync(parent);
     sizeDeltaValue = value - (anchorMaxValue - anchorMinValue) * parent.rectSize;
     PushSubtree();
+}
+
+void RectTransform::SetAnimatedFill(float fill) {
+    for (const auto& c : gameObject().components())
+        if (auto* image = dynamic_cast<Image*>(c.get())) image->SetFillAmount(fill);
+}
+
+float RectTransform::AnimatedFill() const {
+    for (const auto& c : gameObject().components())
+        if (const auto* image = dynamic_cast<const Image*>(c.get())) return image->fillAmount();
+    return 1.0f;
 }
 
 UiRect RectTransform::rect() const {

@@ -10,10 +10,14 @@
 // here (size, anchors, pivot, position) are written to the Transform at once, for the element and
 // the children whose anchors depend on it. The local scale is the Transform's own. Rotation plays
 // no part in layout or hit tests.
+//
+// Clips animate an element's size (and the fill of its images) through AnimatableRect, so an
+// animator can unroll a panel to its real height.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/anim/AnimatableRect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -35,7 +39,7 @@ struct UiRect {
     bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
 };
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, public AnimatableRect {
 public:
     // Where an element sits on screen, handed from parent to child during a canvas walk.
     struct Frame {
@@ -88,6 +92,13 @@ public:
     void SetSize(glm::vec2 value);
     // The own rect relative to the pivot, own units.
     UiRect rect() const;
+
+    // AnimatableRect: the size as SetSize sets it; the fill is that of the element's images
+    // (the first one's when read, 1 without any).
+    void SetAnimatedSize(const glm::vec2& value) override { SetSize(value); }
+    glm::vec2 AnimatedSize() const override { return size(); }
+    void SetAnimatedFill(float fill) override;
+    float AnimatedFill() const override;
 
     // Screen space.
     UiRect screenRect() const;

@@ -269,6 +269,31 @@ bool Tween::IsTweening(int id) {
     return manager && manager->IsTweening(id);
 }
 
+bool Tween::Pause(int id) {
+    TweenManager* manager = TweenManager::Current();
+    return manager && manager->Pause(id);
+}
+
+int Tween::Pause(const Object& object) {
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Pause(object) : 0;
+}
+
+bool Tween::Resume(int id) {
+    TweenManager* manager = TweenManager::Current();
+    return manager && manager->Resume(id);
+}
+
+int Tween::Resume(const Object& object) {
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Resume(object) : 0;
+}
+
+bool Tween::IsPaused(int id) {
+    TweenManager* manager = TweenManager::Current();
+    return manager && manager->IsPaused(id);
+}
+
 // ---- options -------------------------------------------------------------------------------
 
 TweenState* Tween::State() const { return manager && id != 0 ? manager->Find(id) : nullptr; }

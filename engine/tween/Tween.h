@@ -97,6 +97,12 @@ public:
     static int Cancel(const Object& object);
     static bool IsTweening(const Object& object);
     static bool IsTweening(int id);
+    // A paused tween holds where it is (its delay too) until resumed, then goes on from there.
+    static bool Pause(int id);
+    static int Pause(const Object& object);  // by target or owner; returns how many
+    static bool Resume(int id);
+    static int Resume(const Object& object);
+    static bool IsPaused(int id);
 
     // ---- options of the tween just started ------------------------------------------------
     Tween& SetEase(Ease ease);

@@ -75,6 +75,52 @@ int TweenManager::Cancel(const Object& object) {
     return count;
 }
 
+bool TweenManager::Pause(int id) {
+    TweenState* s = Find(id);
+    if (!s) return false;
+    s->paused = true;
+    return true;
+}
+
+bool TweenManager::Resume(int id) {
+    TweenState* s = Find(id);
+    if (!s) return false;
+    s->paused = false;
+    return true;
+}
+
+int TweenManager::SetPaused(const Object& object, bool paused) {
+    int count = 0;
+    for (auto* list : {&active, &pending})
+        for (TweenState& s : *list)
+            if (!s.done && Matches(s, object)) {
+                s.paused = paused;
+                ++count;
+            }
+    return count;
+}
+
+int TweenManager::Pause(const Object& object) { return SetPaused(object, true); }
+
+int TweenManager::Resume(const Object& object) { return SetPaused(object, false); }
+
+void TweenManager::PauseAll() {
+    for (auto* list : {&active, &pending})
+        for (TweenState& s : *list) s.paused = true;
+}
+
+void TweenManager::ResumeAll() {
+    for (auto* list : {&active, &pending})
+        for (TweenState& s : *list) s.paused = false;
+}
+
+bool TweenManager::IsPaused(int id) const {
+    for (const auto* list : {&active, &pending})
+        for (const TweenState& s : *list)
+            if (s.id == id && !s.done) return s.paused;
+    return false;
+}
+
 void TweenManager::CancelAll() {
     for (TweenState& s : active) s.done = true;
     for (TweenState& s : pending) s.done = true;
@@ -121,6 +167,7 @@ void TweenManager::Step(TweenState& s, float dt) {
         s.done = true;  // its object is gone: no callbacks
         return;
     }
+    if (s.paused) return;
     if (s.delayLeft > 0.0f) {
         s.delayLeft -= dt;
         if (s.delayLeft > kTimeTolerance) return;

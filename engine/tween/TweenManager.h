@@ -26,6 +26,15 @@ public:
     bool Cancel(int id);
     int Cancel(const Object& object);  // by target object or owner; returns how many
     void CancelAll();
+    // Paused tweens hold where they are, delay and pass time included, and go on from there
+    // when resumed; they still end silently with their object, and still count as tweening.
+    bool Pause(int id);
+    int Pause(const Object& object);  // by target object or owner; returns how many
+    bool Resume(int id);
+    int Resume(const Object& object);
+    void PauseAll();
+    void ResumeAll();
+    bool IsPaused(int id) const;
     bool IsTweening(const Object& object) const;
     bool IsTweening(int id) const;
     size_t Count() const;
@@ -43,6 +52,7 @@ private:
     void Advance(TweenState& s, float dt);
     void Begin(TweenState& s);
     void Write(TweenState& s, bool passEnd, float t);
+    int SetPaused(const Object& object, bool paused);
 
     std::vector<TweenState> active;
     std::vector<TweenState> pending;  // started since the last step began

@@ -57,7 +57,8 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     int passesDone = 0;
     bool begun = false;
-    bool done = false;  // finished, cancelled, failed or orphaned: dropped at the end of the step
+    bool done = false;    // finished, cancelled, failed or orphaned: dropped at the end of the step
+    bool paused = false;  // held where it is (delay included) until resumed
 
     // Per kind: the interpolated value runs from `from` to `to` (plus `offset` for incremental
     // passes). Kinds that walk a fraction (path, punch, tint) use 0..1.

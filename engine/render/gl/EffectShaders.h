@@ -1,6 +1,6 @@
 #pragma once
 // GLSL 3.30 sources of the solid effects: asteroid rocks (instanced) and rope tubes, lit by
-// the sun and the ambient light.
+// the sun and the ambient light, fading into the scene's fog like every other surface.
 
 namespace engine::shaders {
 
@@ -13,27 +13,40 @@ uniform mat4 uViewProjection;
 uniform int uInstanced;
 out vec3 vNormal;
 out vec4 vColor;
+out vec3 vWorldPosition;
 void main() {
     mat4 model = uInstanced != 0 ? aModel : mat4(1.0);
     // Rocks are scaled evenly, so the model's own turn serves the normals.
     vNormal = mat3(model) * aNormal;
     vColor = aColor;
-    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kSolidEffectFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec3 vWorldPosition;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEyePosition;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = -normal;
     float diffuse = max(dot(normal, uLightDirection), 0.0);
-    fragColor = vec4(vColor.rgb * (uAmbient + uLightColor * diffuse), 1.0);
+    vec3 c = vColor.rgb * (uAmbient + uLightColor * diffuse);
+    if (uFog != 0) {
+        float d = uFogDensity * length(uEyePosition - vWorldPosition);
+        c = mix(uFogColor, c, exp(-d * d));
+    }
+    fragColor = vec4(c, 1.0);
 }
 )";
 

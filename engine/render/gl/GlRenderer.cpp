@@ -294,7 +294,7 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera, float
     wobble.Begin(frame);
     for (const auto& [depth, mesh] : opaque) DrawMesh(*mesh, drawingInto);
     lastStats.opaque = static_cast<int>(opaque.size());
-    solids.Draw(frame, viewProjection);
+    solids.Draw(frame, viewProjection, eyePosition);
     current = nullptr;
 
     if (!blended.empty()) {

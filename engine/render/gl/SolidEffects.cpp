@@ -121,7 +121,7 @@ void SolidEffects::Tube(const RopeRenderer& rope, std::vector<Vertex>& out) {
         }
 }
 
-void SolidEffects::Draw(const RenderFrame& frame, const glm::mat4& viewProjection) {
+void SolidEffects::Draw(const RenderFrame& frame, const glm::mat4& viewProjection, const glm::vec3& eye) {
     rocks = 0;
     ropeVertexCount = 0;
     if ((frame.belts.empty() && frame.ropes.empty()) || !program.Use()) return;
@@ -137,6 +137,11 @@ void SolidEffects::Draw(const RenderFrame& frame, const glm::mat4& viewProjectio
     program.Set("uLightDirection", towardsLight);
     program.Set("uLightColor", lightColor);
     program.Set("uAmbient", frame.settings ? glm::vec3(frame.settings->ambientLight) : kDefaultAmbient);
+    const Fog fog = frame.settings ? frame.settings->fog : Fog{};
+    program.Set("uEyePosition", eye);
+    program.Set("uFog", fog.enabled ? 1 : 0);
+    program.Set("uFogColor", glm::vec3(fog.color));
+    program.Set("uFogDensity", std::max(fog.density, 0.0f));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

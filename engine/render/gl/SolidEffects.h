@@ -28,7 +28,8 @@ public:
     SolidEffects& operator=(const SolidEffects&) = delete;
 
     bool Init();
-    void Draw(const RenderFrame& frame, const glm::mat4& viewProjection);
+    // `eye`: the camera's position, from which the fog is measured.
+    void Draw(const RenderFrame& frame, const glm::mat4& viewProjection, const glm::vec3& eye);
     // What the last Draw drew.
     int rocksDrawn() const { return rocks; }
     int ropeVertices() const { return ropeVertexCount; }

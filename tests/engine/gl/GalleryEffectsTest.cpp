@@ -1,0 +1,119 @@
+// The effects of the engine gallery as the window shows them: the belt, the bolt, the line, the
+// rope, the wobbling ball and the banner, loaded from the gallery's scene data.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/physics/ClothSolver.h"
+#include "engine/physics/RopeSolver.h"
+#include "engine/render/AsteroidBelt.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LightningBolt.h"
+#include "engine/render/MeshDistortion.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/Window.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using engine::GlRenderer;
+using Pixels = GlRenderer::Pixels;
+
+std::string Describe(glm::u8vec4 p) {
+    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+}
+int Brightness(glm::u8vec4 p) { return (p.r + p.g + p.b) / 3; }
+
+class GalleryEffects : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        window = std::make_unique<engine::Window>();
+        engine::WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        openError = window->Open(options);
+        if (openError.empty()) {
+            renderer = std::make_unique<GlRenderer>(*window);
+        } else {
+            window.reset();
+        }
+    }
+    static void TearDownTestSuite() {
+        renderer.reset();
+        window.reset();
+    }
+
+    void SetUp() override {
+        if (!renderer)
+            GTEST_SKIP() << "no window to draw in (" << openError << "); CTest runs these under xvfb-run";
+        ASSERT_TRUE(renderer->ready());
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+        engine::EngineOptions options;
+        options.assetRoot = std::string(HALVIK_TEST_DIR) + "/fixtures/gallery";
+        options.screenSize = window->drawableSize();
+        game = std::make_unique<engine::Engine>(std::move(options));
+        ASSERT_TRUE(game->LoadSceneNow("Gallery")) << "the gallery scene does not load";
+        camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+    }
+    void TearDown() override { game.reset(); }
+
+    template <class T>
+    T* Get(const std::string& path) {
+        engine::GameObject* object = game->world.scenes.activeScene()->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    Pixels Draw() {
+        game->Frame(engine::Engine::kHeadlessStep);
+        renderer->Render(game->world);
+        return renderer->ReadPixels();
+    }
+    glm::u8vec4 PixelOf(const Pixels& p, const glm::vec3& world) const {
+        const glm::vec3 s = camera->WorldToScreenPoint(world);
+        return p.At(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+
+    static inline std::unique_ptr<engine::Window> window;
+    static inline std::unique_ptr<GlRenderer> renderer;
+    static inline std::string openError;
+
+    std::unique_ptr<engine::Engine> game;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(GalleryEffects, EveryEffectIsThereAndDrawn) {
+    game->Frames(60);
+    auto* bolt = Get<engine::LightningBolt>("/Effects/Bolt");
+    auto* belt = Get<engine::AsteroidBelt>("/Effects/StarsBelt");
+    auto* rope = Get<engine::RopeSolver>("/Effects/Rope");
+    auto* banner = Get<engine::ClothSolver>("/Effects/Banner");
+    auto* wobble = Get<engine::MeshDistortion>("/Effects/Wobbly");
+    ASSERT_TRUE(bolt && belt && rope && banner && wobble);
+    EXPECT_TRUE(bolt->isPlaying());
+    EXPECT_EQ(belt->Rocks().size(), 160u);
+    EXPECT_TRUE(rope->Built());
+    EXPECT_TRUE(banner->Built());
+    EXPECT_FLOAT_EQ(wobble->strength(), 1.0f);
+
+    const Pixels shown = Draw();
+    EXPECT_FALSE(engine::Log::Contains("OpenGL reported error"));
+    const glm::vec3 joint = bolt->points()[bolt->points().size() / 2];
+    const glm::vec3 sag = rope->positions[rope->positions.size() / 2];
+    const glm::u8vec4 arc = PixelOf(shown, joint);
+    EXPECT_GT(Brightness(arc), 150) << "the bolt's middle joint " << Describe(arc);
+    const glm::u8vec4 cable = PixelOf(shown, sag);
+
+    // Stopped, and hidden, the same places show what is behind them.
+    bolt->Stop();
+    rope->gameObject().SetActive(false);
+    const Pixels bare = Draw();
+    EXPECT_LT(Brightness(PixelOf(bare, joint)), Brightness(arc) - 50) << Describe(PixelOf(bare, joint));
+    EXPECT_NE(PixelOf(bare, sag), cable) << "the rope's lowest link " << Describe(cable);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/GemCollectPanel.h"
 #include "frontend/LevelUI.h"
 #include "frontend/Note.h"
@@ -166,6 +167,11 @@ TEST_F(CollectPanelsTest, TheScrollShowsItsLevelsNoteUnlocksTheJournalPageAndRol
     EXPECT_EQ(game::Model::lastUnlockedScrollId, 1);
     ASSERT_TRUE(SavedRecord());
     EXPECT_TRUE(SavedRecord()->scrolls[15]);
+    // The paper unrolls to its real height (not a squashed picture of it).
+    const auto paperHeight = [this] {
+        return engine::RectTransform::Find(*h->Find(kScrollPanel + "/Scroll/Paper"))->height();
+    };
+    EXPECT_NEAR(paperHeight(), 60.0f, 1e-3f);
 
     // Flying in, then unrolling: the roll-up button is inert until the unroll ends.
     h->Wait(0.5f);
@@ -176,6 +182,7 @@ TEST_F(CollectPanelsTest, TheScrollShowsItsLevelsNoteUnlocksTheJournalPageAndRol
     EXPECT_EQ(SoundCount("ui_pergamentopen"), 1u);
     EXPECT_TRUE(Interactable(kScrollPanel + "/Scroll/HideButton"));
     EXPECT_NEAR(Get<engine::Image>(kScrollPanel + "/Dim")->alpha(), 0.625f, 1e-4f);
+    EXPECT_NEAR(paperHeight(), 900.0f, 1e-3f);
 
     // It waits for the player.
     h->Wait(10.0f);

@@ -2,9 +2,6 @@
 
 #include "core/Language.h"
 #include "core/SoundEngine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/Menu.h"
 #include "frontend/Shop.h"
@@ -40,57 +37,11 @@ void ChapterButton::ClickButton() {
     ClickEffect();
 }
 
-void ChapterButton::ClickEffect() {
-    engine::Image* border = selectionBorder.Get();
-    if (!border) {
-        OnClickEffectEnd();
-        return;
-    }
-    selectionBorderState = border->gameObject().activeInHierarchy();
-    border->gameObject().SetActive(true);
-    clickEffectTweenId = CardEffects::Blink(*border, *this, [this] { OnClickEffectEnd(); });
-    if (clickEffectTweenId == 0) OnClickEffectEnd();
-}
-
-void ChapterButton::OnClickEffectEnd() {
-    clickEffectTweenId = 0;
-    if (engine::Image* border = selectionBorder.Get()) border->gameObject().SetActive(selectionBorderState);
+void ChapterButton::OnBlinkEnd() {
     // The chapter menu may have been left during the blink (back key, options): then nothing
     // follows.
     if (Shop* menu = Shop::instance; menu && ChapterMenuShown(*menu)) menu->OnChapterButtonSelect(buttonId);
     isButtonClicked = false;
-}
-
-void ChapterButton::CancelClickEffect() {
-    if (clickEffectTweenId == 0) return;
-    engine::Tween::Cancel(clickEffectTweenId);
-    clickEffectTweenId = 0;
-    if (engine::Image* border = selectionBorder.Get()) {
-        border->SetColor(SELECTIONBORDERONCOLOR);
-        border->gameObject().SetActive(selectionBorderState);
-    }
-    isButtonClicked = false;
-}
-
-void ChapterButton::SelectButton(bool flag) {
-    if (engine::Image* border = selectionBorder.Get()) border->gameObject().SetActive(flag);
-}
-
-void ChapterButton::CancelAnimation() {
-    if (buttonTweenId != -1) engine::Tween::Cancel(buttonTweenId);
-    buttonTweenId = -1;
-}
-
-void ChapterButton::OnPointerDown() {
-    if (isButtonClicked) return;
-    CancelAnimation();
-    buttonTweenId = CardEffects::PressScale(&gameObject(), *this, DOWN_SCALE, [this] { buttonTweenId = -1; });
-}
-
-void ChapterButton::OnPointerUp() {
-    if (isButtonClicked) return;
-    CancelAnimation();
-    buttonTweenId = CardEffects::PressScale(&gameObject(), *this, UP_SCALE, [this] { buttonTweenId = -1; });
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "core/Language.h"
 #include "core/SoundEngine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,61 +35,11 @@ void LevelSelectButton::ClickButton() {
         isButtonClicked = false;
 }
 
-void LevelSelectButton::ClickEffect() {
-    engine::Image* border = selectionBorder.Get();
-    if (!border) {
-        FinishButtonClicking();
-        return;
-    }
-    selectionBorderState = border->gameObject().activeInHierarchy();
-    border->gameObject().SetActive(true);
-    clickEffectTweenId = CardEffects::Blink(*border, *this, [this] { OnClickEffectEnd(); });
-    if (clickEffectTweenId == 0) OnClickEffectEnd();
-}
-
-void LevelSelectButton::OnClickEffectEnd() {
-    clickEffectTweenId = 0;
-    if (engine::Image* border = selectionBorder.Get()) border->gameObject().SetActive(selectionBorderState);
-    FinishButtonClicking();
-}
-
 void LevelSelectButton::FinishButtonClicking() {
     if (LevelSelect* menu = LevelSelect::instance; menu && !menu->IsBusy() && menu->IsShown())
         menu->StartLevel();
     isButtonClicked = false;
 }
-
-void LevelSelectButton::CancelClickEffect() {
-    if (clickEffectTweenId == 0) return;
-    engine::Tween::Cancel(clickEffectTweenId);
-    clickEffectTweenId = 0;
-    if (engine::Image* border = selectionBorder.Get()) {
-        border->SetColor(SELECTIONBORDERONCOLOR);
-        border->gameObject().SetActive(selectionBorderState);
-    }
-    isButtonClicked = false;
-}
-
-void LevelSelectButton::CancelPressTween() {
-    if (buttonTweenId != -1) engine::Tween::Cancel(buttonTweenId);
-    buttonTweenId = -1;
-}
-
-void LevelSelectButton::OnPointerDown() {
-    if (isButtonClicked || !IsEnabled()) return;
-    CancelPressTween();
-    buttonTweenId =
-        CardEffects::PressScale(objectToAnimate.Get(), *this, DOWN_SCALE, [this] { buttonTweenId = -1; });
-}
-
-void LevelSelectButton::OnPointerUp() {
-    if (isButtonClicked || !IsEnabled()) return;
-    CancelPressTween();
-    buttonTweenId =
-        CardEffects::PressScale(objectToAnimate.Get(), *this, UP_SCALE, [this] { buttonTweenId = -1; });
-}
-
-void LevelSelectButton::SelectButton(bool flag) { Show(selectionBorder.Get(), flag); }
 
 void LevelSelectButton::ShowSmallButton(bool flag) {
     if (engine::Button* small = smallButton.Get()) small->gameObject().SetActive(flag);

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "frontend/CardEffects.h"
-#include "frontend/MenuButton.h"
+#include "frontend/CardButton.h"
 
 namespace engine {
 class GameObject;
@@ -18,13 +17,8 @@ class Text;
 
 namespace game {
 
-class LevelSelectButton : public MenuButton {
+class LevelSelectButton : public CardButton {
 public:
-    static inline const glm::vec3 DOWN_SCALE = CardEffects::DOWN_SCALE;
-    static inline const glm::vec3 UP_SCALE = CardEffects::UP_SCALE;
-    static constexpr float ANIMATION_TIME = CardEffects::ANIMATION_TIME;
-    static inline const glm::vec4 SELECTIONBORDERONCOLOR = CardEffects::SELECTIONBORDERONCOLOR;
-    static inline const glm::vec4 SELECTIONBORDEROFFCOLOR = CardEffects::SELECTIONBORDEROFFCOLOR;
     static inline const std::string START_SOUND = "TrailerHitBassTension";
     // A click effect of some level card is running.
     static inline bool isButtonClicked = false;
@@ -35,40 +29,28 @@ public:
     glm::vec4 buttonTextEnabledColor{138.0f / 255.0f, 0.0f, 0.0f, 1.0f};
     glm::vec4 buttonTextDisabledColor{58.0f / 255.0f, 58.0f / 255.0f, 58.0f / 255.0f, 1.0f};
     engine::Ref<engine::Image> levelImage;
-    engine::Ref<engine::Image> selectionBorder;  // optional
     engine::Ref<engine::Image> blueGem;
     engine::Ref<engine::Image> redGem;
     int buttonId = 1;                                 // the card's place in a chapter, 1 to 4
     engine::Ref<engine::GameObject> objectToAnimate;  // optional; the part that shrinks on a press
 
-    int buttonTweenId = -1;
-    bool selectionBorderState = false;
-
     void UpdateButtons(bool hideSmallButton) override;
 
     // The card's click (bound in the scene) and the end of the level select's "Play".
     void ClickButton();
-    using engine::Component::OnPointerDown;
-    using engine::Component::OnPointerUp;
-    void OnPointerDown();
-    void OnPointerUp();
-    void ClickEffect();
     void FinishButtonClicking();
-    // The level select closes while the card blinks: no level starts, the frame shows as before
-    // and the cards take taps again.
-    void CancelClickEffect();
-    bool IsBlinking() const { return clickEffectTweenId != 0; }
 
-    void SelectButton(bool flag);
     void ShowSmallButton(bool flag);
     void SetButtonText(const std::string& text);
     void SetLevelImage(const std::string& sprite);
     void SetGemsState(bool blueGemCollected, bool redGemCollected);
 
-private:
-    void CancelPressTween();
-    void OnClickEffectEnd();
-    int clickEffectTweenId = 0;
+protected:
+    bool& ClickedFlag() const override { return isButtonClicked; }
+    void OnBlinkEnd() override { FinishButtonClicking(); }
+    engine::GameObject* PressTarget() override { return objectToAnimate.Get(); }
+    // A locked level's card does not shrink.
+    bool TakesPress() const override { return IsEnabled(); }
 };
 
 }  // namespace game

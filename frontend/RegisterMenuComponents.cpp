@@ -16,6 +16,7 @@
 #include "frontend/BottomBracket.h"
 #include "frontend/ButtonAnimation.h"
 #include "frontend/CameraAccess.h"
+#include "frontend/CardButton.h"
 #include "frontend/ChapterButton.h"
 #include "frontend/Credits.h"
 #include "frontend/EpilogueChapterButton.h"
@@ -64,38 +65,38 @@ void ArToggleLookFields(engine::ComponentTypeBuilder<T>& type) {
         .Field("arButtonTextOnColor", &T::arButtonTextOnColor);
 }
 
-// The fields and bindable operations of the chapter cards.
+// The fields and bindable operations every card has: its frame, its click and its press.
 template <class T>
-engine::ComponentTypeBuilder<T>& ChapterCardFields(engine::ComponentTypeBuilder<T>& type) {
+engine::ComponentTypeBuilder<T>& CardFields(engine::ComponentTypeBuilder<T>& type) {
     return type.Inherit("MenuButton")
-        .Field("buttonHeader", &T::buttonHeader)
-        .Field("buttonId", &T::buttonId)
         .Field("selectionBorder", &T::selectionBorder)
-        .Field("smallButtonText", &T::smallButtonText)
         .Operation("ClickButton", &T::ClickButton)
-        .Operation("OnPointerDown", static_cast<void (ChapterButton::*)()>(&ChapterButton::OnPointerDown))
-        .Operation("OnPointerUp", static_cast<void (ChapterButton::*)()>(&ChapterButton::OnPointerUp));
+        .Operation("OnPointerDown", static_cast<void (CardButton::*)()>(&CardButton::OnPointerDown))
+        .Operation("OnPointerUp", static_cast<void (CardButton::*)()>(&CardButton::OnPointerUp));
 }
 
-// The fields and bindable operations of the level cards.
+// The fields of the chapter cards.
+template <class T>
+engine::ComponentTypeBuilder<T>& ChapterCardFields(engine::ComponentTypeBuilder<T>& type) {
+    return CardFields(type)
+        .Field("buttonHeader", &T::buttonHeader)
+        .Field("buttonId", &T::buttonId)
+        .Field("smallButtonText", &T::smallButtonText);
+}
+
+// The fields of the level cards.
 template <class T>
 engine::ComponentTypeBuilder<T>& LevelCardFields(engine::ComponentTypeBuilder<T>& type) {
-    return type.Inherit("MenuButton")
+    return CardFields(type)
         .Field("levelName", &T::levelName)
         .Field("buttonText", &T::buttonText)
         .Field("buttonTextEnabledColor", &T::buttonTextEnabledColor)
         .Field("buttonTextDisabledColor", &T::buttonTextDisabledColor)
         .Field("levelImage", &T::levelImage)
-        .Field("selectionBorder", &T::selectionBorder)
         .Field("blueGem", &T::blueGem)
         .Field("redGem", &T::redGem)
         .Field("buttonId", &T::buttonId)
-        .Field("objectToAnimate", &T::objectToAnimate)
-        .Operation("ClickButton", &T::ClickButton)
-        .Operation("OnPointerDown",
-                   static_cast<void (LevelSelectButton::*)()>(&LevelSelectButton::OnPointerDown))
-        .Operation("OnPointerUp",
-                   static_cast<void (LevelSelectButton::*)()>(&LevelSelectButton::OnPointerUp));
+        .Field("objectToAnimate", &T::objectToAnimate);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/harness/FixtureComponents.h"
 
@@ -29,23 +33,57 @@ int FramesFor(float seconds) {
 
 }  // namespace
 
-Harness::Harness(HarnessOptions options) : folder(MakeTempFolder()) {
+Harness::Harness(HarnessOptions givenOptions) : options(std::move(givenOptions)) {
+    if (options.dataFolder.empty()) {
+        folder = MakeTempFolder();
+    } else {
+        folder = options.dataFolder;
+        ownsFolder = false;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
     engine::Log::SetEcho(options.echoLog);
     engine::Log::Clear();
+    StartEngine();
+    RegisterFixtureComponents();
+    if (!options.scene.empty()) LoadScene(options.scene);
+}
+
+void Harness::StartEngine() {
     engine::EngineOptions engineOptions;
     engineOptions.headless = true;
     engineOptions.assetRoot = options.assetRoot;
     engineOptions.screenSize = options.screenSize;
     engineOptions.dataFolder = folder.string();
     core = std::make_unique<engine::Engine>(std::move(engineOptions));
-    RegisterFixtureComponents();
-    if (!options.scene.empty()) LoadScene(options.scene);
+    if (!soundRoot.empty()) core->audio.SetAssetRoot(soundRoot);
 }
 
 Harness::~Harness() {
     core.reset();
+    if (!ownsFolder) return;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+void Harness::Restart(const std::function<void()>& beforeStart) {
+    core.reset();
+    pointer = glm::vec2(0.0f);
+    if (beforeStart) beforeStart();
+    StartEngine();
+    if (backend) core->SetRenderBackend(backend);
+}
+
+void Harness::SetRenderBackend(engine::RenderBackend* drawer) {
+    backend = drawer;
+    core->SetRenderBackend(drawer);
+}
+
+void Harness::SetAssetRoot(const std::string& root) {
+    options.assetRoot = root;
+    soundRoot = root;
+    core->resources.SetRoot(root);
+    core->audio.SetAssetRoot(root);
 }
 
 bool Harness::LoadScene(const std::string& name) {
@@ -73,15 +111,90 @@ bool Harness::RunUntil(const std::function<bool()>& done, float timeLimit) {
 std::optional<glm::vec2> Harness::ScreenPointOf(const std::string& path) const {
     engine::GameObject* object = Find(path);
     if (!object) return std::nullopt;
-    if (auto* rect = object->GetComponent<engine::RectTransform>()) return rect->screenRect().center();
+    return ScreenPointOf(*object);
+}
+
+std::optional<glm::vec2> Harness::ScreenPointOf(const engine::GameObject& object) const {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) return rect->screenRect().center();
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
-    glm::vec3 world = object->transform().position();
-    if (auto* collider = object->GetComponent<engine::Collider>())
-        world = object->transform().TransformPoint(collider->center);
+    glm::vec3 world = object.transform().position();
+    if (auto* collider = object.GetComponent<engine::Collider>())
+        world = object.transform().TransformPoint(collider->center);
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     if (screen.z <= 0.0f) return std::nullopt;
     return glm::vec2(screen.x, screen.y);
+}
+
+bool Harness::OnScreen(glm::vec2 screen) const {
+    return screen.x >= 0.0f && screen.y >= 0.0f && screen.x < static_cast<float>(core->screen.width()) &&
+           screen.y < static_cast<float>(core->screen.height());
+}
+
+engine::GameObject* Harness::FirstUnder(glm::vec2 screen, bool* onCanvas) const {
+    if (onCanvas) *onCanvas = false;
+    const std::vector<engine::UiHit> hits = engine::CanvasRaycaster::Raycast(screen);
+    if (!hits.empty() && hits.front().object) {
+        if (onCanvas) *onCanvas = true;
+        return hits.front().object;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
+    if (!camera || !physics) return nullptr;
+    const engine::Ray ray = camera->ScreenPointToRay(screen);
+    const auto hit = physics->Raycast(ray.origin, ray.direction, camera->farClipPlane);
+    return hit ? hit->gameObject : nullptr;
+}
+
+std::optional<glm::vec2> Harness::TapPointOf(const engine::GameObject& object) const {
+    const auto centre = ScreenPointOf(object);
+    if (centre && Reaches(object, *centre)) return centre;
+    // Shares of the half size, from the middle outward.
+    static const float shares[] = {0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.85f, -0.85f};
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        const engine::UiRect area = rect->screenRect();
+        for (float sy : shares)
+            for (float sx : shares) {
+                const glm::vec2 p = area.center() + 0.5f * area.size() * glm::vec2(sx, sy);
+                if (Reaches(object, p)) return p;
+            }
+        return std::nullopt;
+    }
+    const auto* box = object.GetComponent<engine::BoxCollider>();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!box || !camera) return std::nullopt;
+    for (float sz : shares)
+        for (float sy : shares)
+            for (float sx : shares) {
+                const glm::vec3 local = box->center + 0.5f * box->size * glm::vec3(sx, sy, sz);
+                const glm::vec3 s = camera->WorldToScreenPoint(object.transform().TransformPoint(local));
+                if (s.z > 0.0f && Reaches(object, glm::vec2(s.x, s.y))) return glm::vec2(s.x, s.y);
+            }
+    return std::nullopt;
+}
+
+bool Harness::Reaches(const engine::GameObject& object, glm::vec2 screen) const {
+    if (!OnScreen(screen)) return false;
+    for (const engine::GameObject* o = FirstUnder(screen); o; o = o->parent())
+        if (o == &object) return true;
+    return false;
+}
+
+std::optional<std::string> Harness::ReachProblem(const std::string& path, glm::vec2 screen) const {
+    const std::string where = "(" + std::to_string(static_cast<int>(std::lround(screen.x))) + ", " +
+                              std::to_string(static_cast<int>(std::lround(screen.y))) + ")";
+    if (!OnScreen(screen))
+        return path + " is off the screen at " + where + " (the screen is " +
+               std::to_string(core->screen.width()) + "x" + std::to_string(core->screen.height()) + ")";
+    engine::GameObject* target = Find(path);
+    if (!target) return path + " not found";
+    bool onCanvas = false;
+    engine::GameObject* first = FirstUnder(screen, &onCanvas);
+    for (engine::GameObject* o = first; o; o = o->parent())
+        if (o == target) return std::nullopt;
+    if (!first) return "nothing is under " + path + " at " + where;
+    return (onCanvas ? "the canvas element " : "the collider of ") + first->Path() + " is over " + path +
+           " at " + where;
 }
 
 bool Harness::Tap(const std::string& path) {

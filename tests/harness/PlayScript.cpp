@@ -38,6 +38,25 @@ bool PlayScript::ParseVec3(const std::string& text, glm::vec3& out) {
            ParseFloat(text.substr(b + 1), out.z);
 }
 
+std::optional<glm::vec2> PlayScript::PressPoint(Harness& harness, const std::string& path, std::string& why) {
+    if (!harness.Find(path)) {
+        why = path + " not found";
+        return std::nullopt;
+    }
+    const auto point = harness.ScreenPointOf(path);
+    if (!point) {
+        why = path + " is not in front of the camera";
+        return std::nullopt;
+    }
+    if (auto problem = harness.ReachProblem(path, *point)) {
+        // A player taps any part of it that shows.
+        if (auto part = harness.TapPointOf(*harness.Find(path))) return part;
+        why = *problem;
+        return std::nullopt;
+    }
+    return point;
+}
+
 namespace {
 StepResult NeedArgs(const std::vector<std::string>& args, size_t count, const char* usage) {
     if (args.size() < count) return StepResult::Fail(std::string("usage: ") + usage);
@@ -70,8 +89,9 @@ PlayScript::PlayScript() {
     };
     steps["tap"] = [](Harness& h, const std::vector<std::string>& a) {
         if (auto r = NeedArgs(a, 1, "tap PATH"); !r.ok) return r;
-        const auto point = h.ScreenPointOf(a[0]);
-        if (!point) return StepResult::Fail(a[0] + " is not on the screen");
+        std::string why;
+        const auto point = PressPoint(h, a[0], why);
+        if (!point) return StepResult::Fail(why);
         h.TapAt(*point);
         return StepResult::Ok("at " + std::to_string(int(point->x)) + "," + std::to_string(int(point->y)));
     };
@@ -83,7 +103,11 @@ PlayScript::PlayScript() {
     };
     steps["press"] = [](Harness& h, const std::vector<std::string>& a) {
         if (auto r = NeedArgs(a, 1, "press PATH"); !r.ok) return r;
-        return h.Press(a[0]) ? StepResult::Ok() : StepResult::Fail(a[0] + " is not on the screen");
+        std::string why;
+        const auto point = PressPoint(h, a[0], why);
+        if (!point) return StepResult::Fail(why);
+        h.PressAt(*point);
+        return StepResult::Ok();
     };
     steps["release"] = [](Harness& h, const std::vector<std::string>&) {
         h.Release();
@@ -94,7 +118,11 @@ PlayScript::PlayScript() {
         float s;
         if (a.size() < 3 || !ParseVec2(a[1], d) || !ParseFloat(a[2], s))
             return StepResult::Fail("usage: drag PATH DX,DY SECONDS");
-        return h.Drag(a[0], d, s) ? StepResult::Ok() : StepResult::Fail(a[0] + " is not on the screen");
+        std::string why;
+        const auto point = PressPoint(h, a[0], why);
+        if (!point) return StepResult::Fail(why);
+        h.DragAt(*point, d, s);
+        return StepResult::Ok();
     };
     steps["swipe"] = [](Harness& h, const std::vector<std::string>& a) {
         glm::vec2 d;
@@ -103,6 +131,21 @@ PlayScript::PlayScript() {
             return StepResult::Fail("usage: swipe DX,DY SECONDS");
         h.Swipe(d, s);
         return StepResult::Ok();
+    };
+    // Looks around as a player does until the object shows clear of everything in front of it.
+    steps["swipe-until"] = [](Harness& h, const std::vector<std::string>& a) {
+        glm::vec2 d;
+        float limit = 30;
+        if (a.size() < 2 || !ParseVec2(a[1], d) || (a.size() > 2 && (!ParseFloat(a[2], limit) || limit < 1)))
+            return StepResult::Fail("usage: swipe-until PATH DX,DY [LIMIT]");
+        std::string why;
+        for (int i = 0; i <= static_cast<int>(limit); ++i) {
+            if (PressPoint(h, a[0], why)) return StepResult::Ok(std::to_string(i) + " swipes");
+            if (i == static_cast<int>(limit)) break;
+            h.Swipe(d, 0.05f);
+            h.Wait(0.3f);
+        }
+        return StepResult::Fail("after " + std::to_string(static_cast<int>(limit)) + " swipes: " + why);
     };
     steps["pinch"] = [](Harness& h, const std::vector<std::string>& a) {
         float scale, s;
@@ -201,6 +244,7 @@ bool PlayScript::Run(Harness& harness, const std::string& text, const std::strin
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    int stepsRun = 0;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -216,8 +260,7 @@ bool PlayScript::Run(Harness& harness, const std::string& text, const std::strin
                 result = StepResult::Fail("usage: assets DIR");
             } else {
                 const std::filesystem::path root = (scriptFolder / args[0]).lexically_normal();
-                harness.engine().resources.SetRoot(root.string());
-                harness.engine().audio.SetAssetRoot(root.string());
+                harness.SetAssetRoot(root.string());
                 result = StepResult::Ok(root.string());
             }
         } else if (stepName == "expect") {
@@ -242,15 +285,26 @@ bool PlayScript::Run(Harness& harness, const std::string& text, const std::strin
         } else {
             result = it->second(harness, args);
         }
+        ++stepsRun;
         out << name << ":" << number << ": " << Join(words, 0) << " ... " << (result.ok ? "ok" : "FAILED");
         if (!result.message.empty()) out << " (" << result.message << ")";
         out << "\n";
         if (!result.ok) return false;
     }
+    // A script that does nothing proves nothing: a mistyped or emptied file must not pass.
+    if (stepsRun == 0) {
+        out << name << ": runs no step\n";
+        return false;
+    }
     return true;
 }
 
 bool PlayScript::RunFile(Harness& harness, const std::string& path, std::ostream& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        out << path << ": is a folder, not a script\n";
+        return false;
+    }
     std::ifstream file(path);
     if (!file) {
         out << path << ": cannot be read\n";

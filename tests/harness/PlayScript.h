@@ -5,10 +5,15 @@
 //   assets DIR                 the resource root, relative to the script
 //   scene NAME                 load a scene now
 //   wait SECONDS | frames N    let time pass
-//   tap PATH | tap-at X,Y      press and release on an object (or a screen point)
+//   tap PATH | tap-at X,Y      press and release on an object (or a screen point); the object
+//                              must be on the screen and the first thing under the point
+//                              (canvas first, then the nearest collider), as for a player:
+//                              its middle, else some other part of it that shows
 //   press PATH | release       the two halves of a tap
-//   drag PATH DX,DY SECONDS    press on the object, move by DX,DY pixels, release
+//   drag PATH DX,DY SECONDS    press on the object (as for tap), move by DX,DY pixels, release
 //   swipe DX,DY SECONDS        one finger across the screen centre
+//   swipe-until PATH DX,DY [LIMIT]   swipes of DX,DY (0.05 s, then 0.3 s still) until the object
+//                              can be tapped, at most LIMIT (30) of them
 //   pinch SCALE SECONDS        two fingers spreading (>1) or closing (<1)
 //   wheel DELTA | back
 //   set PATH TYPE FIELD VALUE  write an authored field (VALUE is JSON), as the scene loader does
@@ -20,6 +25,7 @@
 //   # a comment
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,9 +54,15 @@ public:
     void SetScreenshot(std::function<bool(const std::string& file)> take) { screenshot = std::move(take); }
 
     // Runs every line; prints each step and its outcome to `out`. Stops at the first failure
-    // and returns false, naming the line.
+    // and returns false, naming the line. A script that runs no step at all fails too, as
+    // does a path that is a folder or cannot be read.
     bool Run(Harness& harness, const std::string& text, const std::string& name, std::ostream& out);
     bool RunFile(Harness& harness, const std::string& path, std::ostream& out);
+
+    // Where a player presses the object: its screen point when that is on the screen and the
+    // object is the first thing under it, else another point over it where it is; otherwise
+    // nothing, and `why` says what is at its screen point.
+    static std::optional<glm::vec2> PressPoint(Harness& harness, const std::string& path, std::string& why);
 
     static std::vector<std::string> Split(const std::string& line);
     // "x,y" and "x,y,z" arguments.

@@ -79,16 +79,6 @@ std::optional<glm::vec2> ScreenOf(const glm::vec3& world) {
     return glm::vec2(s.x, s.y);
 }
 
-// Whether a press at this screen point reaches the object's own collider.
-bool Reaches(engine::GameObject& object, glm::vec2 screen) {
-    const engine::Camera* camera = engine::Camera::main();
-    engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
-    if (!camera || !physics) return false;
-    const engine::Ray ray = camera->ScreenPointToRay(screen);
-    const auto hit = physics->Raycast(ray.origin, ray.direction, camera->farClipPlane);
-    return hit && hit->gameObject == &object;
-}
-
 void PointerDown(Harness& h, glm::vec2 at) {
     h.engine().input.PointerMove(at);
     h.engine().input.PointerDown(at);
@@ -135,7 +125,10 @@ StepResult Turn(Harness& h, const std::vector<std::string>& a) {
         const float norm = glm::dot(mix, mix);
         if (norm == 0.0f) return StepResult::Fail(a[0] + " mixes no drag axis");
         const glm::vec2 delta = mix * (degrees / perPixel / norm);
-        const glm::vec2 from = h.ScreenPointOf(a[0]).value_or(*centre);
+        std::string why;
+        const auto press = PlayScript::PressPoint(h, a[0], why);
+        if (!press) return StepResult::Fail(why);
+        const glm::vec2 from = *press;
         PointerDown(h, from);
         for (int i = 1; i <= frames; ++i) PointerMove(h, from + delta * (static_cast<float>(i) / frames));
         PointerUp(h, from + delta);
@@ -145,14 +138,19 @@ StepResult Turn(Harness& h, const std::vector<std::string>& a) {
     // A circling rotator lowers its target as the pointer goes clockwise (y up on the screen).
     if (rotator->sensitivity == 0.0f) return StepResult::Fail(a[0] + " does not turn (sensitivity 0)");
     const float sweep = degrees * (rotator->reverse ? -1.0f : 1.0f) / rotator->sensitivity;
+    // The press goes beside the middle, on the object, where the player can reach it.
     float radius = 0.0f;
-    for (const float r : {120.0f, 90.0f, 60.0f, 40.0f, 25.0f, 12.0f})
-        if (Reaches(*object, *centre + glm::vec2(r, 0.0f))) {
+    std::string why;
+    for (const float r : {120.0f, 90.0f, 60.0f, 40.0f, 25.0f, 12.0f}) {
+        auto problem = h.ReachProblem(a[0], *centre + glm::vec2(r, 0.0f));
+        if (!problem) {
             radius = r;
             break;
         }
+        if (why.empty()) why = *problem;
+    }
     if (radius == 0.0f)
-        return StepResult::Fail("no point beside the middle of " + a[0] + " reaches its collider");
+        return StepResult::Fail("no point beside the middle of " + a[0] + " reaches it: " + why);
     auto at = [&](float deg) {
         const float rad = deg * engine::Deg2Rad;
         return *centre + radius * glm::vec2(std::cos(rad), std::sin(rad));
@@ -176,8 +174,10 @@ StepResult Slide(Harness& h, const std::vector<std::string>& a) {
     const engine::Transform* parent = object->transform().parent();
     const auto goal = ScreenOf(parent ? parent->TransformPoint(local) : local);
     const auto here = ScreenOf(object->transform().position());
-    const auto press = h.ScreenPointOf(a[0]);
-    if (!goal || !here || !press) return StepResult::Fail(a[0] + " or its goal is not on the screen");
+    std::string why;
+    const auto press = PlayScript::PressPoint(h, a[0], why);
+    if (!press) return StepResult::Fail(why);
+    if (!goal || !here) return StepResult::Fail(a[0] + " or its goal is not in front of the camera");
     // The handle keeps its grab offset, so the pointer moves as far as the handle should.
     const glm::vec2 delta = *goal - *here;
     const int frames = FramesFor(seconds);

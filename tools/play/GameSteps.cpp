@@ -1,6 +1,8 @@
 #include "tools/play/GameSteps.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "boot/GameBoot.h"
 #include "core/EventManager.h"
@@ -9,13 +11,16 @@
 #include "engine/ui/Button.h"
 #include "framework/Level.h"
 #include "frontend/Windows.h"
+#include "tests/harness/SaveFile.h"
 
 namespace game {
 
 // Watches the system events a script asks about.
 class GameStepsState {
 public:
-    GameStepsState() {
+    GameStepsState() { Subscribe(); }
+    // A restart clears every subscription with the rest of the game's state.
+    void Subscribe() {
         subscription = EventManager::OnSystemEvent.Subscribe(this, &GameStepsState::OnSystemEvent);
     }
     void OnSystemEvent(EventManager::SystemEventType type, const Payload& data) {
@@ -58,12 +63,63 @@ engine::GameObject* FindActiveButton(Harness& h, const std::string& name) {
     return found;
 }
 
+// Quits and starts the game again on the same data folder: the save is read from disk.
+StepResult Restart(Harness& h, GameStepsState& state) {
+    const bool wasRunning = state.booted;
+    h.Restart([&] {
+        ResetGameState();
+        state.Subscribe();
+    });
+    state.booted = false;
+    if (!wasRunning) return StepResult::Ok("the game was not running");
+    return Boot(h, state);
+}
+
+std::string Levels(const std::vector<bool>& flags) {
+    std::string text;
+    for (size_t i = 0; i < flags.size(); ++i)
+        if (flags[i]) text += (text.empty() ? "" : ",") + std::to_string(i + 1);
+    return text.empty() ? "none" : text;
+}
+
+int Count(const std::vector<bool>& flags) {
+    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+}
+
+// expect saved completed COUNT | blue-gem LEVEL | red-gem LEVEL | scroll LEVEL
+StepResult ExpectSaved(Harness& h, const Args& a) {
+    const char* usage = "usage: expect saved completed COUNT | blue-gem LEVEL | red-gem LEVEL | scroll LEVEL";
+    float number = 0;
+    if (a.size() < 2 || !harness::PlayScript::ParseFloat(a[1], number) || number < 0)
+        return StepResult::Fail(usage);
+    const auto saved = harness::ReadSaveFile(h.dataFolder());
+    if (!saved) return StepResult::Fail("no save record that reads in " + h.dataFolder().string());
+    const std::string summary = "saved: " + std::to_string(Count(saved->completedLevels)) +
+                                " completed, blue gems of " + Levels(saved->blueGems) + ", red gems of " +
+                                Levels(saved->redGems) + ", scrolls of " + Levels(saved->scrolls);
+    const int n = static_cast<int>(number);
+    bool holds = false;
+    if (a[0] == "completed") {
+        holds = Count(saved->completedLevels) == n;
+    } else {
+        const std::vector<bool>* flags = a[0] == "blue-gem"  ? &saved->blueGems
+                                         : a[0] == "red-gem" ? &saved->redGems
+                                         : a[0] == "scroll"  ? &saved->scrolls
+                                                             : nullptr;
+        if (!flags || n < 1) return StepResult::Fail(usage);
+        holds = static_cast<size_t>(n) <= flags->size() && (*flags)[static_cast<size_t>(n - 1)];
+    }
+    return holds ? StepResult::Ok(summary) : StepResult::Fail(summary);
+}
+
 }  // namespace
 
 std::shared_ptr<GameStepsState> AddGameSteps(harness::PlayScript& script) {
     auto state = std::make_shared<GameStepsState>();
     GameStepsState* s = state.get();
     script.AddStep("boot", [s](Harness& h, const Args&) { return Boot(h, *s); });
+    script.AddStep("restart", [s](Harness& h, const Args&) { return Restart(h, *s); });
+    script.AddExpectation("saved", ExpectSaved);
     script.AddStep("level", [s](Harness& h, const Args& a) {
         float id = 0;
         if (a.empty() || !harness::PlayScript::ParseFloat(a[0], id) || id < 1)
@@ -86,7 +142,11 @@ std::shared_ptr<GameStepsState> AddGameSteps(harness::PlayScript& script) {
         engine::GameObject* button = FindActiveButton(h, a[0]);
         if (!button) return StepResult::Fail("no active button named " + a[0]);
         const std::string path = button->Path();
-        return h.Tap(path) ? StepResult::Ok(path) : StepResult::Fail(path + " is not on the screen");
+        std::string why;
+        const auto point = harness::PlayScript::PressPoint(h, path, why);
+        if (!point) return StepResult::Fail(why);
+        h.TapAt(*point);
+        return StepResult::Ok(path);
     });
     script.AddStep("window", [](Harness& h, const Args& a) {
         if (a.empty()) return StepResult::Fail("usage: window NAME");

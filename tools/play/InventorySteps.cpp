@@ -274,6 +274,21 @@ StepResult FollowHint(Harness& h, const Args&) {
     return StepResult::Fail("unknown hint kind");
 }
 
+// The hint being shown points at PATH: its component's object, or the view it asks to open.
+StepResult ExpectHint(Harness&, const Args& a) {
+    if (a.empty()) return StepResult::Fail("usage: expect hint PATH");
+    Level* level = Level::instance;
+    if (!level) return StepResult::Fail("no level");
+    if (!level->hint) return StepResult::Fail("no hint is shown");
+    const Hint& hint = *level->hint;
+    const BaseComponent* component = hint.component.Get();
+    const View* view = level->GetView(hint.viewId);
+    const bool matches =
+        component ? component->gameObject().Path() == a[0] : view && view->gameObject().Path() == a[0];
+    const std::string shown = Describe(hint);
+    return matches ? StepResult::Ok(shown) : StepResult::Fail("the hint shown is " + shown);
+}
+
 StepResult ExpectItem(Harness&, const Args& a) {
     float want = 0.0f;
     if (a.size() < 2 || !PlayScript::ParseFloat(a[1], want) || want < 0)
@@ -305,6 +320,7 @@ void AddInventorySteps(PlayScript& script) {
     script.AddStep("hint", ShowHint);
     script.AddStep("follow-hint", FollowHint);
     script.AddExpectation("item", ExpectItem);
+    script.AddExpectation("hint", ExpectHint);
 }
 
 }  // namespace game

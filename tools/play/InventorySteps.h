@@ -10,6 +10,8 @@
 //                              a control belongs to; any other control only has its path
 //                              printed, and the script's own steps work it
 //   expect item TYPE COUNT     the bar holds COUNT items of the type (0: none)
+//   expect hint PATH           the hint being shown points at that object (its component's
+//                              object), or, for a hint to open a view, at that view
 //
 // It also registers the game's component types and the stand-in level script and puzzle that
 // the inventory fixture scenes use ("InventoryPlayLevel": enables its exit once every puzzle is

@@ -58,4 +58,15 @@ TEST_F(InventoryPlayScript, FollowingAHintOnAControlNamesTheControl) {
     EXPECT_NE(out.str().find("the inventory holds no Gear16"), std::string::npos) << out.str();
 }
 
+// `expect hint` names the object the hint shown points at; with none shown it fails.
+TEST_F(InventoryPlayScript, ExpectHintComparesTheObjectTheShownHintPointsAt) {
+    ASSERT_TRUE(Run("assets .\nlevel 16\nwait 8\n")) << out.str();
+    EXPECT_FALSE(Run("expect hint /Content/Views/Desk/GearA\n"));
+    EXPECT_NE(out.str().find("no hint is shown"), std::string::npos) << out.str();
+    ASSERT_TRUE(Run("hint\nexpect hint /Content/Views/Desk/GearA\n")) << out.str();
+    EXPECT_FALSE(Run("expect hint /Content/Views/Desk/GearB\n"));
+    EXPECT_NE(out.str().find("the hint shown is Touch /Content/Views/Desk/GearA"), std::string::npos)
+        << out.str();
+}
+
 }  // namespace

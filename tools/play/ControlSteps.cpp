@@ -18,6 +18,7 @@
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/Rotator.h"
 #include "framework/SliderBase.h"
+#include "tests/harness/Gestures.h"
 
 namespace game {
 
@@ -63,45 +64,10 @@ void RegisterTypes() {
         .Field("components", &ControlsPlayLevel::components);
 }
 
-int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 60.0f))); }
-
 std::string Number(float v) {
     std::ostringstream out;
     out << v;
     return out.str();
-}
-
-std::optional<glm::vec2> ScreenOf(const glm::vec3& world) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return std::nullopt;
-    const glm::vec3 s = camera->WorldToScreenPoint(world);
-    if (s.z <= 0.0f) return std::nullopt;
-    return glm::vec2(s.x, s.y);
-}
-
-void PointerDown(Harness& h, glm::vec2 at) {
-    h.engine().input.PointerMove(at);
-    h.engine().input.PointerDown(at);
-    h.Frames(1);
-}
-
-void PointerMove(Harness& h, glm::vec2 to) {
-    h.engine().input.PointerMove(to);
-    h.Frames(1);
-}
-
-void PointerUp(Harness& h, glm::vec2 at) {
-    h.engine().input.PointerUp(at);
-    h.Frames(1);
-}
-
-// What one pixel of straight drag turns a drag rotator by, as its own step computes it.
-float DegreesPerPixel(const DragRotator& rotator) {
-    float scale = rotator.sensitivity * (rotator.reverse ? -1.0f : 1.0f);
-    if (Main::instance)
-        scale *= Main::instance->settings.resolutionMultiplier *
-                 (Quality::currentQuality == Quality::QualityType::Low ? 2.0f : 1.0f);
-    return scale;
 }
 
 StepResult Turn(Harness& h, const std::vector<std::string>& a) {
@@ -113,51 +79,18 @@ StepResult Turn(Harness& h, const std::vector<std::string>& a) {
     if (!object) return StepResult::Fail(a[0] + " not found");
     Rotator* rotator = object->GetComponent<Rotator>();
     if (!rotator) return StepResult::Fail(a[0] + " has no rotator");
-    const auto centre = ScreenOf(object->transform().position());
-    if (!centre) return StepResult::Fail(a[0] + " is not on the screen");
-    const int frames = FramesFor(seconds);
-
-    if (auto* drag = dynamic_cast<DragRotator*>(rotator)) {
-        const float perPixel = DegreesPerPixel(*drag);
-        if (perPixel == 0.0f) return StepResult::Fail(a[0] + " does not turn by dragging (sensitivity 0)");
-        // The drag along the rotator's own mix of axes that turns it by `degrees`.
-        const glm::vec2 mix(1.0f - drag->xToY, drag->xToY);
-        const float norm = glm::dot(mix, mix);
-        if (norm == 0.0f) return StepResult::Fail(a[0] + " mixes no drag axis");
-        const glm::vec2 delta = mix * (degrees / perPixel / norm);
-        std::string why;
-        const auto press = PlayScript::PressPoint(h, a[0], why);
-        if (!press) return StepResult::Fail(why);
-        const glm::vec2 from = *press;
-        PointerDown(h, from);
-        for (int i = 1; i <= frames; ++i) PointerMove(h, from + delta * (static_cast<float>(i) / frames));
-        PointerUp(h, from + delta);
-        return StepResult::Ok("target " + Number(rotator->targetAngle));
-    }
-
-    // A circling rotator lowers its target as the pointer goes clockwise (y up on the screen).
-    if (rotator->sensitivity == 0.0f) return StepResult::Fail(a[0] + " does not turn (sensitivity 0)");
-    const float sweep = degrees * (rotator->reverse ? -1.0f : 1.0f) / rotator->sensitivity;
-    // The press goes beside the middle, on the object, where the player can reach it.
-    float radius = 0.0f;
+    const float goal = rotator->targetAngle + degrees;
+    const uint64_t start = h.world().time.frameCount;
     std::string why;
-    for (const float r : {120.0f, 90.0f, 60.0f, 40.0f, 25.0f, 12.0f}) {
-        auto problem = h.ReachProblem(a[0], *centre + glm::vec2(r, 0.0f));
-        if (!problem) {
-            radius = r;
-            break;
-        }
-        if (why.empty()) why = *problem;
-    }
-    if (radius == 0.0f)
-        return StepResult::Fail("no point beside the middle of " + a[0] + " reaches it: " + why);
-    auto at = [&](float deg) {
-        const float rad = deg * engine::Deg2Rad;
-        return *centre + radius * glm::vec2(std::cos(rad), std::sin(rad));
-    };
-    PointerDown(h, at(0.0f));
-    for (int i = 1; i <= frames; ++i) PointerMove(h, at(sweep * static_cast<float>(i) / frames));
-    PointerUp(h, at(sweep));
+    // A drag rotator follows a straight drag, any other one the pointer circling round it; the
+    // player keeps on until the target has come round far enough.
+    const bool done = dynamic_cast<DragRotator*>(rotator)
+                          ? harness::Gestures::DragRotator(h, a[0], goal, why)
+                          : harness::Gestures::TurnRotator(h, a[0], goal, why);
+    if (!done) return StepResult::Fail(why);
+    // The step lasts about as long as the script says, however quick the turn was.
+    const float spent = static_cast<float>(h.world().time.frameCount - start) * engine::Engine::kHeadlessStep;
+    if (seconds > spent) h.Wait(seconds - spent);
     return StepResult::Ok("target " + Number(rotator->targetAngle));
 }
 
@@ -170,20 +103,8 @@ StepResult Slide(Harness& h, const std::vector<std::string>& a) {
     if (!object) return StepResult::Fail(a[0] + " not found");
     SliderBase* slider = object->GetComponent<SliderBase>();
     if (!slider) return StepResult::Fail(a[0] + " has no slider");
-    const glm::vec3 local = slider->startPosition + (slider->endPosition - slider->startPosition) * progress;
-    const engine::Transform* parent = object->transform().parent();
-    const auto goal = ScreenOf(parent ? parent->TransformPoint(local) : local);
-    const auto here = ScreenOf(object->transform().position());
     std::string why;
-    const auto press = PlayScript::PressPoint(h, a[0], why);
-    if (!press) return StepResult::Fail(why);
-    if (!goal || !here) return StepResult::Fail(a[0] + " or its goal is not in front of the camera");
-    // The handle keeps its grab offset, so the pointer moves as far as the handle should.
-    const glm::vec2 delta = *goal - *here;
-    const int frames = FramesFor(seconds);
-    PointerDown(h, *press);
-    for (int i = 1; i <= frames; ++i) PointerMove(h, *press + delta * (static_cast<float>(i) / frames));
-    PointerUp(h, *press + delta);
+    if (!harness::Gestures::DragSlider(h, a[0], progress, seconds, why)) return StepResult::Fail(why);
     return StepResult::Ok("progress " + Number(slider->progress));
 }
 

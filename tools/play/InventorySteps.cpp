@@ -20,6 +20,7 @@
 #include "framework/Puzzle.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
+#include "tests/harness/Gestures.h"
 
 namespace game {
 
@@ -93,7 +94,6 @@ public:
 
 // Seconds the rig needs to come to rest after a view move (five smoothing times).
 constexpr float SettleTime = 2.5f;
-constexpr float DropTime = 0.5f;
 
 std::string PathOf(const engine::GameObject* object) {
     return object ? object->Path() : std::string("(none)");
@@ -113,50 +113,25 @@ std::string Describe(const Hint& hint) {
     return text;
 }
 
-// Watches the end of one item's drop.
-class DropWatch {
-public:
-    explicit DropWatch(InventoryItem* watched) : item(watched) {
-        subscription = EventManager::OnInventoryEvent.Subscribe(this, &DropWatch::OnInventoryEvent);
-    }
-    void OnInventoryEvent(EventManager::InventoryEventType type, InventoryItem* dropped) {
-        if (type != EventManager::InventoryEventType::Drop || dropped != item || done) return;
-        done = true;
-        used = dropped->lastDropUsed;
-    }
-    InventoryItem* item;
-    bool done = false;
-    bool used = false;
-
-private:
-    EventSubscription subscription;
-};
-
 // Drags the item's picture onto a screen point; the outcome, or an error.
 StepResult DropAt(Harness& h, const std::string& itemType, glm::vec2 to, const std::string& where) {
-    Inventory* bar = Inventory::instance;
-    if (!bar) return StepResult::Fail("no inventory");
-    InventoryItem* item = bar->GetItemOfType(itemType);
-    if (!item) return StepResult::Fail("the inventory holds no " + itemType);
-    engine::Ref<InventoryItem> held(item);
-    // An item still flying in (or gliding back) cannot be picked up yet.
-    if (!h.RunUntil([&] { return !held || held->canDrag; }, 3.0f) || !held)
-        return StepResult::Fail(itemType + " cannot be picked up");
-    glm::vec2 from(0.0f);
-    if (const engine::Image* picture = held->image.Get())
-        from = engine::RectTransform::Of(picture->gameObject()).screenRect().center();
-    else
-        from = glm::vec2(held->transform().position());
-    DropWatch watch(held.Get());
-    h.DragAt(from, to - from, DropTime);
-    if (!h.RunUntil([&] { return watch.done; }, 5.0f))
-        return StepResult::Fail("the drop of " + itemType + " never ended");
-    return StepResult::Ok(watch.used ? itemType + " used on " + where : itemType + " glided back to the bar");
+    std::string why;
+    const std::optional<bool> used = harness::Gestures::DropItem(h, itemType, to, why);
+    if (!used) return StepResult::Fail(why);
+    return StepResult::Ok(*used ? itemType + " used on " + where : itemType + " glided back to the bar");
+}
+
+// Where the player lets an item go on an object: a part of it that shows, else its middle.
+std::optional<glm::vec2> DropPoint(Harness& h, const std::string& path) {
+    const engine::GameObject* object = h.Find(path);
+    if (!object) return std::nullopt;
+    if (auto point = h.TapPointOf(*object)) return point;
+    return h.ScreenPointOf(*object);
 }
 
 StepResult Drop(Harness& h, const Args& a) {
     if (a.size() < 2) return StepResult::Fail("usage: drop ITEM PATH");
-    const auto to = h.ScreenPointOf(a[1]);
+    const auto to = DropPoint(h, a[1]);
     if (!to) return StepResult::Fail(a[1] + " is not on the screen");
     return DropAt(h, a[0], *to, a[1]);
 }
@@ -189,13 +164,19 @@ bool EnterView(Harness& h, Level& level, View& view, int depth = 0) {
         if (!LeaveViews(h, level)) return false;
         h.Wait(1.0f);
     }
-    bool tapped = false;
+    // The button in the parent view, or the room's spot once the player has looked round to it.
+    std::string path;
     if (button) {
-        tapped = h.Tap(button->gameObject().Path());
+        path = button->gameObject().Path();
     } else if (!parent && view.interactable) {
-        tapped = h.Tap(view.interactable->gameObject().Path());
+        path = view.interactable->gameObject().Path();
+        harness::Gestures::LookFor(h, path);
     }
-    if (!tapped) level.OpenView(view.id, false);
+    if (path.empty()) return false;
+    std::string why;
+    const auto point = PlayScript::PressPoint(h, path, why);
+    if (!point) return false;
+    h.TapAt(*point);
     if (!h.RunUntil([&] { return level.currentView.Get() == &view; }, 4.0f)) return false;
     h.Wait(SettleTime);
     return true;
@@ -241,7 +222,7 @@ StepResult FollowHint(Harness& h, const Args&) {
                 return StepResult::Fail("could not open " + PathOf(&view->gameObject()));
             if (!target) return StepResult::Fail(what + ": its target has gone");
             const std::string path = target->gameObject().Path();
-            const auto to = h.ScreenPointOf(path);
+            const auto to = DropPoint(h, path);
             if (!to) return StepResult::Fail(path + " is not on the screen");
             return DropAt(h, hint.item, *to, path);
         }
@@ -253,7 +234,10 @@ StepResult FollowHint(Harness& h, const Args&) {
                 if (view && !EnterView(h, *level, *view))
                     return StepResult::Fail("could not open " + PathOf(&view->gameObject()));
                 if (!target) return StepResult::Fail(what + ": its component has gone");
-                if (!h.Tap(path)) return StepResult::Fail(path + " is not on the screen");
+                std::string why;
+                const auto point = PlayScript::PressPoint(h, path, why);
+                if (!point) return StepResult::Fail(why);
+                h.TapAt(*point);
                 h.Frames(1);
                 return StepResult::Ok("tapped " + path);
             }

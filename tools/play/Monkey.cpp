@@ -145,8 +145,14 @@ private:
     // The first error logged since the last look; the log is emptied now and then.
     std::string NewError() {
         const auto& lines = engine::Log::Lines();
-        for (size_t i = logSeen; i < lines.size(); ++i)
-            if (lines[i].level == engine::LogLevel::Error) return lines[i].text;
+        for (size_t i = logSeen; i < lines.size(); ++i) {
+            if (lines[i].level != engine::LogLevel::Error) continue;
+            bool allowed = false;
+            for (const std::string& part : options.allow)
+                allowed = allowed || lines[i].text.find(part) != std::string::npos;
+            if (!allowed) return lines[i].text;
+            ++allowedErrors;
+        }
         logSeen = lines.size();
         if (logSeen > 5000) {
             engine::Log::Clear();
@@ -252,13 +258,18 @@ private:
     std::vector<int> levels;
     std::deque<std::string> history;
     size_t logSeen = 0;
+
+public:
+    int allowedErrors = 0;
 };
 
 }  // namespace
 
 MonkeyResult RunMonkey(harness::Harness& h, const MonkeyOptions& options, std::ostream& out) {
     MonkeyRun run(h, options);
-    return run.Run(out);
+    MonkeyResult result = run.Run(out);
+    result.allowedErrors = run.allowedErrors;
+    return result;
 }
 
 }  // namespace game

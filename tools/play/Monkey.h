@@ -19,6 +19,8 @@ struct MonkeyOptions {
     float stuckSeconds = 60.0f;  // simulated time without anything to tap that counts as stuck
     // Objects never pressed (a path holding one of these), for faults known and not yet mended.
     std::vector<std::string> avoid;
+    // Errors that do not stop it (a line holding one of these), counted in the result.
+    std::vector<std::string> allow;
 };
 
 struct MonkeyResult {
@@ -27,6 +29,7 @@ struct MonkeyResult {
     uint64_t frames = 0;
     uint64_t actions = 0;
     int levelsStarted = 0;
+    int allowedErrors = 0;
 };
 
 MonkeyResult RunMonkey(harness::Harness& h, const MonkeyOptions& options, std::ostream& out);

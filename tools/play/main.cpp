@@ -1,6 +1,7 @@
 // halvik-play: plays a script of player steps against the engine, headless by default.
 //   halvik-play SCRIPT [--window] [--screen WxH] [--assets DIR] [--data DIR] [--log] [--bench]
-//   halvik-play --monkey SEED [--frames N] [--avoid PATH-PART]... [--screen WxH] [--assets DIR]
+//   halvik-play --monkey SEED [--frames N] [--avoid PATH-PART]... [--allow TEXT]... [--screen WxH] [--assets
+//   DIR]
 //               [--data DIR] [--log]
 // Headless, --screen is the virtual screen (default 1125x2436); with --window it is the
 // window's size (default 540x960) and every frame is drawn, so `screenshot FILE` works.
@@ -9,7 +10,8 @@
 // --bench prints the frames, the wall time, frames per second, the frame time's median and
 // 99th percentile, and peak memory.
 // --monkey plays N random frames (default 100000) from the title on; see Monkey.h. --avoid
-// keeps it off the objects whose path holds the text.
+// keeps it off the objects whose path holds the text; --allow lets an error holding the text
+// pass (counted).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -125,10 +127,12 @@ int Monkey(const game::MonkeyOptions& monkey, const harness::HarnessOptions& opt
     const game::MonkeyResult result = game::RunMonkey(harness, monkey, std::cout);
     const double seconds = SecondsSince(start);
     harness.SetRenderBackend(nullptr);
-    std::printf("monkey %u: %llu frames, %llu actions, %d levels started, %.1f s: %.0f frames per second\n",
-                monkey.seed, static_cast<unsigned long long>(result.frames),
-                static_cast<unsigned long long>(result.actions), result.levelsStarted, seconds,
-                seconds > 0 ? static_cast<double>(result.frames) / seconds : 0.0);
+    std::printf(
+        "monkey %u: %llu frames, %llu actions, %d levels started, %d allowed errors, %.1f s: %.0f frames "
+        "per second\n",
+        monkey.seed, static_cast<unsigned long long>(result.frames),
+        static_cast<unsigned long long>(result.actions), result.levelsStarted, result.allowedErrors, seconds,
+        seconds > 0 ? static_cast<double>(result.frames) / seconds : 0.0);
     if (!result.ok) std::cout << "monkey " << monkey.seed << " FAILED: " << result.message << "\n";
     std::cout << (result.ok ? "passed" : "failed") << "\n";
     return result.ok ? 0 : 1;
@@ -197,6 +201,7 @@ int main(int argc, char** argv) {
     std::optional<uint32_t> monkeySeed;
     uint64_t monkeyFrames = 100000;
     std::vector<std::string> monkeyAvoids;
+    std::vector<std::string> monkeyAllows;
     std::optional<glm::ivec2> size;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -215,6 +220,8 @@ int main(int argc, char** argv) {
             const unsigned long seed = std::strtoul(argv[++i], &end, 10);
             if (!end || *end != '\0') return Usage();
             monkeySeed = static_cast<uint32_t>(seed);
+        } else if (arg == "--allow" && i + 1 < argc) {
+            monkeyAllows.push_back(argv[++i]);
         } else if (arg == "--avoid" && i + 1 < argc) {
             monkeyAvoids.push_back(argv[++i]);
         } else if (arg == "--frames" && i + 1 < argc) {
@@ -238,6 +245,7 @@ int main(int argc, char** argv) {
         monkey.seed = *monkeySeed;
         monkey.frames = monkeyFrames;
         monkey.avoid = monkeyAvoids;
+        monkey.allow = monkeyAllows;
         return Monkey(monkey, options);
     }
     if (script.empty()) return Usage();

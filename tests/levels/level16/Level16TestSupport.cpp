@@ -29,304 +29,31 @@
 #include "levels/level16/Tutorial.h"
 #include "levels/level16/TutorialAR.h"
 #include "levels/level16/TutorialHud.h"
-#include "tests/harness/SaveFile.h"
-
-namespace fs = std::filesystem;
+#include "tests/harness/Gestures.h"
 
 namespace level16test {
 
-namespace {
-
-fs::path MakeFolder() {
-    std::random_device device;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = fs::temp_directory_path() / ("halvik-level16-" + std::to_string(device()));
-        std::error_code ec;
-        if (fs::create_directory(candidate, ec)) return candidate;
-    }
-    return fs::temp_directory_path() / "halvik-level16";
-}
-
-constexpr float kDegToRad = 0.017453292f;
-
-}  // namespace
-
-void Level16Test::SetUp() {
-    game::ResetGameState();
-    engine::Log::SetEcho(false);
-    folder = MakeFolder();
-}
-
-void Level16Test::TearDown() {
-    EndRun();
-    game::ResetGameState();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-}
-
-void Level16Test::StartRun(const std::function<void()>& configure) {
-    EndRun();
-    game::ResetGameState();
-    h = std::make_unique<harness::Harness>();
-    h->engine().platform.device.SetDataFolder(folder);
-    game::RegisterGameComponents();
-    logStart = engine::Log::Lines().size();
-    if (!h->LoadScene("Start")) {
-        std::string why;
-        for (const std::string& line : Problems()) why += "\n  " + line;
-        FAIL() << "the start-up scene did not load:" << why;
-    }
-    if (configure) configure();
-    h->Frames(1);
-    ASSERT_TRUE(h->RunUntil([] { return game::Main::instance && game::Main::instance->started; }, 5.0f))
-        << "the start-up never finished";
-}
-
-void Level16Test::PlayLevel(const std::function<void()>& configure) {
-    StartRun(configure);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(game::Game::instance) << "no game session";
-    game::Game::instance->GotoLevel(16);
-    ASSERT_TRUE(
-        h->RunUntil([this] { return level() && level()->state == game::Level::LevelState::Play; }, 15.0f))
-        << "level 16 never started to play";
-}
+void Level16Test::PlayLevel(const std::function<void()>& configure) { LevelTest::PlayLevel(16, configure); }
 
 void Level16Test::PlayLevelWithoutTutorial() {
-    StartRun();
-    if (HasFatalFailure()) return;
-    game::Game::instance->GotoLevel(16);
-    ASSERT_TRUE(h->RunUntil([this] { return level() != nullptr; }, 10.0f)) << "level 16 never loaded";
-    level()->dontShowTutorial = true;
-    ASSERT_TRUE(h->RunUntil([this] { return level()->state == game::Level::LevelState::Play; }, 10.0f));
+    LevelTest::PlayLevel(16, {}, [this] { level()->dontShowTutorial = true; });
 }
-
-void Level16Test::EndRun() { h.reset(); }
 
 game::Level16* Level16Test::level() const { return dynamic_cast<game::Level16*>(game::Level::instance); }
 game::Tutorial* Level16Test::tutorial() const { return level() ? level()->tutorial.Get() : nullptr; }
 game::TutorialAR* Level16Test::tutorialAr() const { return level() ? level()->tutorialAr.Get() : nullptr; }
 game::TutorialHud* Level16Test::hud() const { return level() ? level()->tutorialHud.Get() : nullptr; }
-game::Inventory* Level16Test::inventory() const { return game::Inventory::instance; }
 game::GameCamera* Level16Test::rig() const { return game::GameCamera::instance; }
 
-int Level16Test::OpenViewId() const {
-    const game::View* open = level() ? level()->currentView.Get() : nullptr;
-    return open ? open->id : -1;
-}
-
-bool Level16Test::Has(const std::string& itemType) const {
-    return inventory() && inventory()->HaveItemOfType(itemType);
-}
-
-void Level16Test::Tap(const std::string& p) {
-    std::optional<glm::vec2> point = TapPoint(p);
-    // Nothing clear to tap: tap where it is anyway (a tap that must do nothing, say).
-    if (!point) point = h->ScreenPointOf(p);
-    ASSERT_TRUE(point) << p << " is not on the screen";
-    h->TapAt(*point);
-    h->Frames(1);
-}
-
-std::optional<glm::vec2> Level16Test::TapPoint(const std::string& p) const {
-    engine::GameObject* object = Find(p);
-    const engine::Camera* camera = engine::Camera::main();
-    engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
-    if (!object || !camera || !physics) return std::nullopt;
-    // The collider's centre first, then points around it: a player taps where the object shows
-    // and the heads-up display (the item bar, the buttons) does not cover it.
-    std::vector<glm::vec3> candidates{glm::vec3(0.0f)};
-    glm::vec3 centre(0.0f), size(0.0f);
-    if (const auto* box = object->GetComponent<engine::BoxCollider>()) {
-        centre = box->center;
-        size = box->size;
-    } else if (const auto* collider = object->GetComponent<engine::Collider>()) {
-        centre = collider->center;
-    }
-    for (float f : {0.3f, -0.3f})
-        for (int axis = 0; axis < 3; ++axis) {
-            glm::vec3 offset(0.0f);
-            offset[axis] = size[axis] * f;
-            candidates.push_back(offset);
-        }
-    for (const glm::vec3& offset : candidates) {
-        const glm::vec3 s = camera->WorldToScreenPoint(object->transform().TransformPoint(centre + offset));
-        if (s.z <= 0.0f) continue;
-        const glm::vec2 point(s.x, s.y);
-        if (point.x < 0 || point.y < 0 || point.x > h->engine().screen.width() ||
-            point.y > h->engine().screen.height())
-            continue;
-        if (game::FrameworkServices::IsPointerOverCanvasLayer(point)) continue;
-        const engine::Ray ray = camera->ScreenPointToRay(point);
-        const auto hit = physics->Raycast(ray.origin, ray.direction, camera->farClipPlane);
-        if (hit && hit->gameObject == object) return point;
-    }
-    return std::nullopt;
-}
-
-bool Level16Test::InSight(const std::string& p) const { return TapPoint(p).has_value(); }
-
-std::optional<glm::vec2> Level16Test::PressPoint(const std::string& p) const {
-    if (auto point = TapPoint(p)) return point;
-    return h->ScreenPointOf(p);
-}
-
-bool Level16Test::CentreReaches(const std::string& p) const {
-    const auto point = h->ScreenPointOf(p);
-    const engine::Camera* camera = engine::Camera::main();
-    if (!point || !camera) return false;
-    if (game::FrameworkServices::IsPointerOverCanvasLayer(*point)) return false;
-    const engine::Ray ray = camera->ScreenPointToRay(*point);
-    const auto hit =
-        engine::PhysicsWorld::Current()->Raycast(ray.origin, ray.direction, camera->farClipPlane);
-    return hit && hit->gameObject == Find(p);
-}
-
 void Level16Test::EnterView(const std::string& spotName) {
-    // As a player would, look around until the spot's middle (where a play script taps) is
-    // clear of whatever stands in front of it and of the heads-up display.
     const std::string spot = path::Spot(spotName);
-    for (int turn = 0; turn < 30 && !CentreReaches(spot); ++turn) {
-        h->Swipe({60.0f, 0.0f}, 0.05f);
-        h->Wait(0.3f);
-    }
-    const bool seen = InSight(spot);
-    Tap(spot);
-    if (OpenViewId() < 0) {
+    std::string why;
+    if (!harness::Gestures::EnterView(*h, spot, why)) {
         const auto* target = Get<game::Interactable>(spot);
-        ADD_FAILURE() << "tapping " << spot << " opened no view (in sight " << seen << ", enabled "
-                      << (target && target->isEnabled) << ", activated " << (target && target->isActivated)
-                      << ", level locked " << (level() && level()->locked) << ")";
+        ADD_FAILURE() << why << " (enabled " << (target && target->isEnabled) << ", activated "
+                      << (target && target->isActivated) << ", level locked " << (level() && level()->locked)
+                      << ")";
     }
-    // The view's components come on after viewZoomTime (0.5 s); a player starts once the
-    // camera has come to rest.
-    h->Wait(0.6f);
-    WaitForCamera();
-}
-
-void Level16Test::Back() {
-    h->Back();
-    h->Wait(0.6f);
-    WaitForCamera();
-}
-
-void Level16Test::WaitForCamera() {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    glm::vec3 last = camera->transform().position();
-    for (int frame = 0; frame < 240; ++frame) {
-        h->Frames(1);
-        const glm::vec3 now = camera->transform().position();
-        if (glm::distance(now, last) < 2e-4f) return;
-        last = now;
-    }
-}
-
-glm::vec2 Level16Test::ScreenOf(const glm::vec3& world) const {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return glm::vec2(0.0f);
-    const glm::vec3 s = camera->WorldToScreenPoint(world);
-    return {s.x, s.y};
-}
-
-void Level16Test::DragSlider(const std::string& p, float share, float seconds) {
-    auto* slider = Get<game::Slider>(p);
-    ASSERT_TRUE(slider) << p << " has no slider";
-    const auto from = PressPoint(p);
-    ASSERT_TRUE(from) << p << " is not on the screen";
-    // The screen direction of the slider's travel; the pointer moves along it until the
-    // slider's target has reached the share (a travel toward the camera needs a long drag).
-    engine::GameObject& object = slider->gameObject();
-    const engine::Transform* parent = object.transform().parent();
-    auto world = [parent](const glm::vec3& local) { return parent ? parent->TransformPoint(local) : local; };
-    glm::vec2 direction = ScreenOf(world(slider->endPosition)) - ScreenOf(world(slider->startPosition));
-    if (glm::length(direction) < 1e-3f) direction = glm::vec2(0.0f, -1.0f);
-    direction = glm::normalize(direction);
-    const bool forward = share > slider->progress;
-    const glm::vec2 step = direction * (forward ? 1.0f : -1.0f) * 12.0f;
-    engine::Input& input = h->engine().input;
-    glm::vec2 at = *from;
-    input.PointerMove(at);
-    input.PointerDown(at);
-    h->Frames(1);
-    const int minimumFrames = std::max(10, static_cast<int>(seconds * 60.0f * 0.5f));
-    for (int frame = 0; frame < 900; ++frame) {
-        if (frame >= minimumFrames && (forward ? slider->progress >= share : slider->progress <= share))
-            break;
-        if (forward ? slider->progress < share : slider->progress > share) at += step;
-        input.PointerMove(at);
-        h->Frames(1);
-    }
-    input.PointerUp(at);
-    h->Frames(1);
-}
-
-void Level16Test::TurnRotator(const std::string& p, float angle) {
-    auto* rotator = Get<game::Rotator>(p);
-    ASSERT_TRUE(rotator) << p << " has no rotator";
-    const auto press = PressPoint(p);
-    ASSERT_TRUE(press) << p << " is not on the screen";
-    const glm::vec2 centre = ScreenOf(rotator->transform().position());
-    engine::Input& input = h->engine().input;
-    input.PointerMove(*press);
-    input.PointerDown(*press);
-    h->Frames(1);
-    // Circle from where the press was, so the first step carries no jump.
-    const glm::vec2 offset = *press - centre;
-    float a = glm::length(offset) > 1.0f ? std::atan2(offset.y, offset.x) : 0.0f;
-    const float radius = 160.0f;
-    // Counter-clockwise motion raises the target, clockwise lowers it.
-    const float step = (angle > rotator->targetAngle ? 6.0f : -6.0f) * kDegToRad;
-    for (int frame = 0; frame < 600; ++frame) {
-        if (step > 0 ? rotator->targetAngle >= angle : rotator->targetAngle <= angle) break;
-        a += step;
-        input.PointerMove(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
-        h->Frames(1);
-    }
-    input.PointerUp(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
-    h->Frames(1);
-}
-
-void Level16Test::DragRotator(const std::string& p, float angle) {
-    auto* rotator = Get<game::DragRotator>(p);
-    ASSERT_TRUE(rotator) << p << " has no drag rotator";
-    const auto press = PressPoint(p);
-    ASSERT_TRUE(press) << p << " is not on the screen";
-    engine::Input& input = h->engine().input;
-    glm::vec2 at = *press;
-    input.PointerMove(at);
-    input.PointerDown(at);
-    h->Frames(1);
-    const float sign = angle > rotator->targetAngle ? 1.0f : -1.0f;
-    const glm::vec2 step =
-        rotator->xToY >= 0.5f ? glm::vec2(0.0f, 6.0f * sign) : glm::vec2(6.0f * sign, 0.0f);
-    for (int frame = 0; frame < 600; ++frame) {
-        if (sign > 0 ? rotator->targetAngle >= angle : rotator->targetAngle <= angle) break;
-        at += step;
-        input.PointerMove(at);
-        h->Frames(1);
-    }
-    input.PointerUp(at);
-    h->Frames(1);
-}
-
-bool Level16Test::Drop(const std::string& itemType, const std::string& targetPath) {
-    const auto point = PressPoint(targetPath);
-    if (!point || !inventory()) {
-        ADD_FAILURE() << "cannot drop " << itemType << " on " << targetPath;
-        return false;
-    }
-    const bool used = inventory()->DropItem(itemType, *point);
-    h->Frames(1);
-    return used;
-}
-
-bool Level16Test::SwipeUntil(float dx, const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        h->Swipe({dx, 0.0f}, 0.05f);
-    }
-    return done();
 }
 
 // ---- the road ----------------------------------------------------------------------------
@@ -471,37 +198,8 @@ void Level16Test::PlayToTheEnd() {
         << "the next level was never requested";
 }
 
-size_t Level16Test::SoundCount(const std::string& group) const {
-    return h->engine().audio.Recorder().Count(engine::AudioEvent::Kind::Play, group);
-}
-
-std::vector<std::string> Level16Test::AnalyticsNames() const {
-    std::vector<std::string> names;
-    for (const auto& e : h->engine().platform.analytics.events()) names.push_back(e.name);
-    return names;
-}
-
-bool Level16Test::AnalyticsSent(const std::string& name) const { return AnalyticsCount(name) > 0; }
-
-int Level16Test::AnalyticsCount(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : h->engine().platform.analytics.events())
-        if (e.name == name) ++n;
-    return n;
-}
-
-std::optional<game::GameData> Level16Test::SavedRecord() const { return harness::ReadSaveFile(folder); }
-
-bool Level16Test::LogHas(const std::string& text) const { return engine::Log::Contains(text); }
-
-std::vector<std::string> Level16Test::Problems() const {
-    std::vector<std::string> out;
-    const auto& lines = engine::Log::Lines();
-    for (size_t i = std::min(logStart, lines.size()); i < lines.size(); ++i)
-        // The scene of the level played next is not there yet; that is not this level's.
-        if (lines[i].level != engine::LogLevel::Info && lines[i].text.find("Level14") == std::string::npos)
-            out.push_back(lines[i].text);
-    return out;
+bool Level16Test::IgnoredProblem(const std::string& line) const {
+    return line.find("Level14") != std::string::npos;
 }
 
 }  // namespace level16test

@@ -1,9 +1,6 @@
 #pragma once
-// What the level 16 tests share: a headless game on the real assets with its own data folder,
-// booted from "Start" and taken into level 16 through the game session, and the player's
-// actions on that level (room taps, taps, slider drags, circling and straight rotator drags,
-// inventory drops, the back key, swipes) plus what a test reads back (sounds, analytics, the
-// save file, the log).
+// What the level 16 tests share beyond every level's fixture (LevelTest): the room's paths, its
+// parts (the tutorials, the camera rig) and the road through it, one stretch each.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +13,7 @@
 
 #include "core/GameData.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/LevelTest.h"
 
 namespace game {
 class GameCamera;
@@ -83,70 +81,25 @@ inline std::string Spot(const std::string& name) {
 }
 }  // namespace path
 
-class Level16Test : public ::testing::Test {
+class Level16Test : public harness::LevelTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // A fresh engine on the game's assets with `folder` as its data folder and "Start" loaded.
-    // `configure` runs before the start-up frame (to set Main's switches, say).
-    void StartRun(const std::function<void()>& configure = {});
-    // StartRun, then the game goes to level 16 as the level select does and plays until the
-    // level has started to play (the load transition has uncovered it).
+    // The game goes to level 16 as the level select does and plays until the level has
+    // started to play (the load transition has uncovered it).
     void PlayLevel(const std::function<void()>& configure = {});
     // PlayLevel with the tutorial switched off in the scene before the level starts.
     void PlayLevelWithoutTutorial();
-    void EndRun();
 
     // ---- the level's parts
     game::Level16* level() const;
     game::Tutorial* tutorial() const;
     game::TutorialAR* tutorialAr() const;
     game::TutorialHud* hud() const;
-    game::Inventory* inventory() const;
     game::GameCamera* rig() const;
-    template <class T>
-    T* Get(const std::string& p) const {
-        return h->Get<T>(p);
-    }
-    engine::GameObject* Find(const std::string& p) const { return h->Find(p); }
-    int OpenViewId() const;
-    bool Has(const std::string& itemType) const;
-
-    // ---- time
-    void Wait(float seconds) { h->Wait(seconds); }
-    bool WaitUntil(const std::function<bool()>& done, float limit) { return h->RunUntil(done, limit); }
 
     // ---- the player
-    // Taps an object on the screen and runs a frame for the deferred removal.
-    void Tap(const std::string& p);
-    // A screen point where a tap reaches the object: on it, not behind something else, not
-    // under the heads-up display.
-    std::optional<glm::vec2> TapPoint(const std::string& p) const;
-    // The tap point, or the object's screen point when nothing reaches it cleanly.
-    std::optional<glm::vec2> PressPoint(const std::string& p) const;
-    // Whether a tap at the object's own screen point (its collider's centre, where a play
-    // script taps) reaches it, clear of the heads-up display.
-    bool CentreReaches(const std::string& p) const;
-    // Whether a tap can reach the object now.
-    bool InSight(const std::string& p) const;
-    // Taps a room spot (looking around first until it is in sight) and waits for the camera to
-    // arrive in the view.
+    // Taps a room spot by its name (looking around first until it is in sight) and waits for
+    // the camera to arrive in the view.
     void EnterView(const std::string& spotName);
-    // Runs frames until the camera has come to rest (at most 4 s).
-    void WaitForCamera();
-    // The back key; then waits for the camera to return.
-    void Back();
-    // Drags a slider so that its target lies at `share` of its segment.
-    void DragSlider(const std::string& p, float share, float seconds = 0.5f);
-    // Circles the pointer around a rotator until its target angle reaches `angle`.
-    void TurnRotator(const std::string& p, float angle);
-    // Drags a drag rotator straight until its target reaches `angle`.
-    void DragRotator(const std::string& p, float angle);
-    // Drags a held item out of the bar onto an object: true when it was used there.
-    bool Drop(const std::string& itemType, const std::string& targetPath);
-    // Swipes across the room until `done` holds (at most `limit` swipes of dx pixels).
-    bool SwipeUntil(float dx, const std::function<bool()>& done, int limit = 60);
 
     // ---- the road through the level, one stretch each (the tutorial's waits included: each
     // stretch works with or without the tutorial)
@@ -177,22 +130,8 @@ protected:
     // hand-over to request the next level.
     void PlayToTheEnd();
 
-    // ---- what happened
-    size_t SoundCount(const std::string& group) const;
-    std::vector<std::string> AnalyticsNames() const;
-    bool AnalyticsSent(const std::string& name) const;
-    int AnalyticsCount(const std::string& name) const;
-    std::optional<game::GameData> SavedRecord() const;
-    bool LogHas(const std::string& text) const;
-    // Log lines of warning or error level since the run started.
-    std::vector<std::string> Problems() const;
-
-    std::filesystem::path folder;
-    std::unique_ptr<harness::Harness> h;
-
-private:
-    glm::vec2 ScreenOf(const glm::vec3& world) const;
-    size_t logStart = 0;
+    // The scene of the level played next is not there yet; that is not this level's.
+    bool IgnoredProblem(const std::string& line) const override;
 };
 
 }  // namespace level16test

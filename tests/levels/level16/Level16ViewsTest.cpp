@@ -140,8 +140,8 @@ TEST_F(Level16Views, TheBlockerFollowsTheGearUntilThirtyPercentThenTheGearRunsOn
     TakePaintingGear();
     EnterView("MachineSpot");
     auto* lever = Get<game::DragRotator>(path::Lever);
-    // The lever does not move while the blocker holds it.
-    DragRotator(path::Lever, -50.0f);
+    // The lever does not move while the blocker holds it (a pull where it shows meets nothing).
+    h->DragAt(*h->ScreenPointOf(path::Lever), {-300.0f, -300.0f}, 0.5f);
     EXPECT_EQ(lever->targetAngle, 0.0f);
     ASSERT_TRUE(Drop("Gear16", path::GearTarget));
     Wait(0.8f);
@@ -429,7 +429,8 @@ TEST_F(Level16Views, TheNookGemWaitsForTheBrickAndTakingItClosesTheNook) {
     EXPECT_FALSE(Get<game::View>(path::Nook)->isEnabled);
     EXPECT_FALSE(Get<game::Interactable>(path::Spot("NookSpot"))->isEnabled);
     Back();
-    Tap(path::Spot("NookSpot"));
+    // A tap where the spot was meets nothing now.
+    TapAt(*h->ScreenPointOf(path::Spot("NookSpot")));
     EXPECT_EQ(OpenViewId(), -1);
 }
 

@@ -56,8 +56,8 @@ TEST_F(TutorialTest, BeforeTheFirstInstructionNothingReactsAndTheCameraDoesNotOr
     EXPECT_FALSE(hud()->shown);
     for (const char* name : {"PaintingSpot", "MachineSpot", "DeskSpot", "NookSpot", "ShelfSpot"})
         EXPECT_FALSE(SpotLive(name)) << name;
-    // A tap on the painting's spot before the instruction does nothing.
-    Tap(path::Spot("PaintingSpot"));
+    // A tap on the painting's spot before the instruction does nothing (the fading cover takes it).
+    TapAt(*h->ScreenPointOf(path::Spot("PaintingSpot")));
     EXPECT_EQ(OpenViewId(), -1);
 
     Wait(2.0f);

@@ -6,6 +6,7 @@
 
 #include "engine/render/MeshDistortion.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/gl/PrimitiveMesh.h"
 #include "engine/scene/GameObject.h"
@@ -91,6 +92,23 @@ void DistortedMeshes::Begin(const RenderFrame& frame) {
 }
 
 const MeshData* DistortedMeshes::Base(const MeshRenderer& renderer) {
+    if (renderer.shape() == PrimitiveShape::Model) {
+        const std::shared_ptr<const Model> model = renderer.LoadedModel();
+        if (!model) return nullptr;
+        auto& slot = modelBases[model.get()];
+        if (!slot.first) {
+            slot.first = model;
+            for (const ModelVertex& v : model->vertices) {
+                MeshVertex out;
+                out.position = v.position;
+                out.normal = v.normal;
+                out.uv = v.uv;
+                slot.second.vertices.push_back(out);
+            }
+            slot.second.indices = model->indices;
+        }
+        return &slot.second;
+    }
     const int shape = static_cast<int>(renderer.shape());
     int key = shape;
     if (renderer.shape() == PrimitiveShape::Capsule) {
@@ -120,7 +138,7 @@ const MeshData* DistortedMeshes::Base(const MeshRenderer& renderer) {
         case PrimitiveShape::Quad:
             data = DividedQuad(24);
             break;
-        case PrimitiveShape::Model:
+        case PrimitiveShape::Model:  // handled above
             return nullptr;
     }
     return &bases.emplace(key, std::move(data)).first->second;

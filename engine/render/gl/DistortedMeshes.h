@@ -2,9 +2,10 @@
 // The meshes of renderers under a mesh distortion, wobbled on the CPU each frame and drawn
 // through the ordinary surface pass in place of the shared shape, so they are lit like any
 // other surface. Flat shapes and boxes get finely divided copies so the wave has vertices to
-// move; models keep their shape.
+// move; models wobble at their own vertices.
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/MeshData.h"
@@ -14,6 +15,7 @@ namespace engine {
 struct RenderFrame;
 class MeshRenderer;
 class MeshDistortion;
+struct Model;
 
 class DistortedMeshes {
 public:
@@ -34,6 +36,8 @@ private:
     std::map<const MeshRenderer*, const MeshDistortion*> reached;
     std::map<const MeshRenderer*, std::unique_ptr<GlMesh>> uploaded;
     std::map<int, MeshData> bases;  // by shape, capsules by height in hundredths past 100
+    // Models by the loaded model, held so the key stays the model it was made from.
+    std::map<const Model*, std::pair<std::shared_ptr<const Model>, MeshData>> modelBases;
     MeshData scratch;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "TestAssets.h"
 #include "engine/log/Log.h"
 #include "engine/physics/RopeSolver.h"
 #include "engine/render/AsteroidBelt.h"
@@ -61,6 +62,7 @@ protected:
         const glm::ivec2 drawable = window->drawableSize();
         screen.SetSize(drawable.x, drawable.y);
         world.SetService<engine::Screen>(&screen);
+        assets = std::make_unique<gl_test::TestAssets>(world);
         world.scenes.InstallScene(std::make_unique<engine::Scene>("EffectFixture"));
         scene = world.scenes.activeScene();
         camera = scene->CreateObject("Camera")->AddComponent<engine::Camera>();
@@ -93,6 +95,12 @@ protected:
         const glm::vec3 s = camera->WorldToScreenPoint(worldPoint);
         return p.At(static_cast<int>(s.x), static_cast<int>(s.y));
     }
+    static int Changed(const Pixels& a, const Pixels& b) {
+        int count = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) count += IsBlack(a.At(x, y)) != IsBlack(b.At(x, y)) ? 1 : 0;
+        return count;
+    }
     static int Lit(const Pixels& p) {
         int count = 0;
         for (int y = 0; y < p.height; ++y)
@@ -105,6 +113,7 @@ protected:
     static inline std::string openError;
     engine::Screen screen;
     engine::World world;
+    std::unique_ptr<gl_test::TestAssets> assets;
     engine::Scene* scene = nullptr;
     engine::Camera* camera = nullptr;
 };
@@ -200,6 +209,20 @@ TEST_F(EffectRender, ADistortionWobblesTheOutlineOfTheSurfacesBelowIt) {
     wobble->SetActive(false);
     Frames(1);
     EXPECT_EQ(Lit(Draw()), still) << "faded out, the panel is flat again";
+}
+
+TEST_F(EffectRender, ADistortionWobblesAModelAtItsOwnVertices) {
+    GameObject* crate = Object("Crate", {0, 0, 5});
+    auto* model = crate->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Model);
+    model->model = "models/Cube";
+    model->material.emission = {1, 0, 0, 1};
+    const Pixels plain = Draw();
+    ASSERT_GT(Lit(plain), 1000) << "the model is drawn";
+    auto* wobble = crate->AddComponent<engine::MeshDistortion>();
+    wobble->amplitude = 0.15f;
+    wobble->frequency = 4.0f;
+    Frames(10);
+    EXPECT_GT(Changed(plain, Draw()), 200);
 }
 
 }  // namespace

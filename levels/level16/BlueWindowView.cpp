@@ -41,9 +41,12 @@ void BlueWindowView::ReceiveComponentEvent(BaseComponent* component, ComponentEv
     if (component == hookRot.Get() && !hookOpen) {
         if (evt == ComponentEventType::Update) {
             OnHookUpdate();
-        } else if (evt == ComponentEventType::Stop) {
-            // A half-turned hook springs back when let go.
-            if (Rotator* hook = hookRot.Get()) hook->targetAngle = hook->maxAngle;
+        } else if (evt == ComponentEventType::Stop || evt == ComponentEventType::Finish) {
+            // A half-turned hook springs back when let go. A slow turn ends as a tap, and the
+            // tap's wobble writes the target back where the hand left it; the hook comes to
+            // rest there, so the spring-back is given again then.
+            Rotator* hook = hookRot.Get();
+            if (hook && !hook->dragging) hook->targetAngle = hook->maxAngle;
         }
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/ClothAttachment.h"
 #include "engine/physics/ClothSolver.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "framework/DragRotator.h"
 #include "framework/Interactable.h"
@@ -335,6 +336,38 @@ TEST_F(Level16Views, AHalfTurnedHookSpringsBackWhenLetGo) {
     EXPECT_EQ(hook->targetAngle, hook->maxAngle);
     EXPECT_FALSE(Get<game::BlueWindowView>(path::BlueWindow)->hookOpen);
     EXPECT_FALSE(Get<game::DragRotator>(path::Lid)->isEnabled) << "the lid stays shut while hooked";
+}
+
+// A slow hand turns the hook in steps under the rotator's movement threshold, so the release
+// counts as a tap and the rotator wobbles; the hook must still come home once the wobble ends.
+TEST_F(Level16Views, AHookTurnedSlowlyAndLetGoComesBackToRest) {
+    EnterView("BlueWindowSpot");
+    auto* hook = Get<game::Rotator>(path::Hook);
+    const auto press = PressPoint(path::Hook);
+    ASSERT_TRUE(press);
+    engine::Input& input = h->engine().input;
+    input.PointerMove(*press);
+    input.PointerDown(*press);
+    h->Frames(1);
+    ASSERT_TRUE(hook->dragging);
+    // The hand circles the point the rotator turns about on the screen.
+    const glm::vec3 pivot = engine::Camera::main()->WorldToScreenPoint(hook->transform().position());
+    const glm::vec2 centre(pivot.x, pivot.y);
+    const glm::vec2 offset = *press - centre;
+    float a = std::atan2(offset.y, offset.x);
+    const float radius = glm::length(offset);
+    for (int frame = 0; frame < 600 && hook->targetAngle > -0.25f * 90.0f; ++frame) {
+        a -= 0.6f * 3.14159265f / 180.0f;
+        input.PointerMove(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+        h->Frames(1);
+    }
+    ASSERT_LE(hook->targetAngle, -0.2f * 90.0f);
+    ASSERT_FALSE(hook->Moved()) << "the turn should have stayed under the movement threshold";
+    input.PointerUp(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    Wait(1.5f);
+    EXPECT_EQ(hook->targetAngle, hook->maxAngle);
+    EXPECT_TRUE(SameAngle(hook->currentAngle, hook->maxAngle));
+    EXPECT_FALSE(Get<game::BlueWindowView>(path::BlueWindow)->hookOpen);
 }
 
 TEST_F(Level16Views, EachPartOfTheCabinetWaitsForTheOneBefore) {

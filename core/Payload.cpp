@@ -5,7 +5,8 @@
 namespace game {
 
 const char* Payload::KindName(size_t index) {
-    static const char* const names[] = {"none", "bool", "int", "float", "vec2", "vec3", "string", "object"};
+    static const char* const names[] = {"none", "bool",   "int",    "float", "vec2",
+                                        "vec3", "string", "object", "record"};
     static_assert(std::size(names) == std::variant_size_v<Value>);
     return index < std::size(names) ? names[index] : "unknown";
 }

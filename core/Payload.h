@@ -2,9 +2,12 @@
 // The dynamically typed value that rides along with an event: nothing, a switch, a number, a
 // screen or world vector, a text, or a reference to a scene object (a level, a view, an item).
 // Each event type fixes what it carries; a receiver that reads it as something else gets a log
-// line and a default value instead of undefined behaviour.
+// line and a default value instead of undefined behaviour. A record of the game's own (a hint,
+// say) rides along as a shared, read-only copy.
+#include <any>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -16,8 +19,11 @@ namespace game {
 
 class Payload {
 public:
+    // A copy of a record that is none of the kinds above; shared, since payloads are copied
+    // to every receiver.
+    using Record = std::shared_ptr<const std::any>;
     using Value = std::variant<std::monostate, bool, int, float, glm::vec2, glm::vec3, std::string,
-                               engine::Ref<engine::Object>>;
+                               engine::Ref<engine::Object>, Record>;
 
     Payload() = default;
     Payload(bool v) : value(v) {}
@@ -38,6 +44,14 @@ public:
     Payload(T* pointer) = delete;
     template <class T, std::enable_if_t<std::is_base_of_v<engine::Object, T>, int> = 0>
     Payload(const engine::Ref<T>& object) : value(engine::Ref<engine::Object>(object.Get())) {}
+
+    // A payload carrying a copy of a record.
+    template <class T>
+    static Payload Of(T record) {
+        Payload p;
+        p.value = Record(std::make_shared<const std::any>(std::move(record)));
+        return p;
+    }
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(value); }
     template <class T>
@@ -76,6 +90,15 @@ public:
         if (!object) return nullptr;
         T* typed = dynamic_cast<T*>(object);
         if (!typed) LogWrongRead("object of another type");
+        return typed;
+    }
+
+    // The carried record when it is a T, or null (logged) when the payload holds something else.
+    template <class T>
+    const T* AsRecord() const {
+        const auto* record = std::get_if<Record>(&value);
+        const T* typed = record && *record ? std::any_cast<T>(record->get()) : nullptr;
+        if (!typed) LogWrongRead("record of another type");
         return typed;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/BaseComponent.h"
+#include "framework/Interactable.h"
 #include "framework/Touchable.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void Hint::SetData(BaseComponent* target, int view) {
     hintType = HintType::Touch;
     component = engine::Ref<BaseComponent>(target);
+    interactable.Reset();
     item.clear();
     viewId = view;
     name = target ? target->gameObject().name() : std::string();
@@ -23,9 +25,19 @@ void Hint::SetData(BaseComponent* target, const std::string& itemType, int view)
 void Hint::SetData(int view) {
     hintType = HintType::OpenView;
     component.Reset();
+    interactable.Reset();
     item.clear();
     viewId = view;
     name = "View " + std::to_string(view);
+}
+
+void Hint::SetData(Interactable* target) {
+    hintType = HintType::Touch;
+    component.Reset();
+    interactable = engine::Ref<Interactable>(target);
+    item.clear();
+    viewId = -1;
+    name = target ? target->gameObject().name() : std::string();
 }
 
 void Hint::CalculateScore(int currentView) {

@@ -1,8 +1,8 @@
 #pragma once
 // One action the hint engine can suggest: what kind of action, which view holds it, the
-// component to operate and the inventory item it needs, with the rank that orders it among the
-// other candidates. The component is held weakly, so a candidate whose target has gone reads
-// as stale instead of dangling.
+// component to operate (or, for a step taken in the room itself, the room target to tap) and
+// the inventory item it needs, with the rank that orders it among the other candidates. The component is held
+// weakly, so a candidate whose target has gone reads as stale instead of dangling.
 #include <string>
 
 #include "engine/scene/Ref.h"
@@ -10,6 +10,7 @@
 namespace game {
 
 class BaseComponent;
+class Interactable;
 
 struct Hint {
     enum class HintType { InventoryReaction = 0, UseItem = 1, Touch = 2, OpenView = 3 };
@@ -20,9 +21,10 @@ struct Hint {
     HintType hintType = HintType::Touch;
     int viewId = -1;  // the view holding the target (or the view to open); -1 until set
     int score = 0;
-    std::string name;                      // the target component's object name, or "View <id>"
-    std::string item;                      // the item type the action needs; empty for none
-    engine::Ref<BaseComponent> component;  // the component to operate; none for a view
+    std::string name;                        // the target component's object name, or "View <id>"
+    std::string item;                        // the item type the action needs; empty for none
+    engine::Ref<BaseComponent> component;    // the component to operate; none for a view
+    engine::Ref<Interactable> interactable;  // a room target to tap (a Touch hint with no view)
 
     // A component to operate (Touch).
     void SetData(BaseComponent* target, int view);
@@ -30,6 +32,8 @@ struct Hint {
     void SetData(BaseComponent* target, const std::string& itemType, int view);
     // A puzzle view to open (OpenView).
     void SetData(int view);
+    // A room target that leads on, tapped from the room (Touch, no view).
+    void SetData(Interactable* target);
 
     // 10 minus the kind's number, plus the bonus in the open view; a gem pickup sinks below
     // every other action (by 10, or by 20 in the open view).

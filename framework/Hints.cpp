@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "core/Game.h"
 #include "core/SaveLoad.h"
 #include "core/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/BaseComponent.h"
+#include "framework/Interactable.h"
 #include "framework/Inventory.h"
 #include "framework/InventoryReactor.h"
 #include "framework/Level.h"
@@ -108,6 +111,115 @@ std::vector<Hint> Hints::GetViewHints(View& view, const View* currentView) {
     return hints;
 }
 
+std::vector<const View*> Hints::ReachableViews(Level& level) {
+    std::vector<const View*> reach;
+    auto add = [&](const View* view) {
+        if (!view || view->IsDestroying() || std::find(reach.begin(), reach.end(), view) != reach.end())
+            return;
+        reach.push_back(view);
+    };
+    auto openable = [&](int viewId) -> const View* {
+        const View* view = level.GetView(viewId);
+        if (!view || !view->isEnabled || view->isCutScene || !level.CanOpenView(viewId)) return nullptr;
+        return view;
+    };
+    if (ARMode()) {
+        // In AR every view stands open in the room at once.
+        for (const auto& entry : level.views)
+            if (const View* view = entry.Get(); view && view->isEnabled) add(view);
+        return reach;
+    }
+    add(level.currentView.Get());
+    // The room is always a step back away: every live room target that opens a view.
+    for (const auto& entry : level.interactables) {
+        const Interactable* spot = entry.Get();
+        if (!spot || !spot->IsLive()) continue;
+        if (const auto viewId = spot->OpenedViewId()) add(openable(*viewId));
+    }
+    // Then what those views lead to: their live view buttons, and back to their parents.
+    for (size_t i = 0; i < reach.size(); ++i) {
+        const View* from = reach[i];
+        if (const View* parent = from->parent.Get(); parent && parent->isEnabled) add(parent);
+        for (const auto& entry : from->components) {
+            const auto* button = dynamic_cast<const Touchable*>(entry.Get());
+            if (!button || button->touchableType != Touchable::TouchableType::OpenView ||
+                !button->isEnabled || !button->gameObject().activeInHierarchy())
+                continue;
+            add(openable(button->viewId));
+        }
+    }
+    return reach;
+}
+
+std::vector<Hint> Hints::GetUnlistedHints(Level& level, const std::vector<const View*>& reachable) {
+    std::vector<Hint> hints;
+    const engine::Scene* scene = level.gameObject().scene();
+    if (!scene) return hints;
+    std::unordered_set<const BaseComponent*> listed;
+    for (const auto& entry : level.views)
+        if (const View* view = entry.Get())
+            for (const auto& component : view->components) listed.insert(component.Get());
+    for (const auto& root : scene->roots()) {
+        for (BaseComponent* component : root->GetComponentsInChildren<BaseComponent>(true)) {
+            if (listed.count(component) || component->IsDestroying() || !Counts(*component)) continue;
+            // It belongs to the nearest view of the level above it; under none it is the room's.
+            const View* owner = nullptr;
+            bool foreign = false;
+            for (engine::GameObject* at = &component->gameObject(); at && !owner && !foreign;
+                 at = at->parent())
+                if (const View* view = at->GetComponent<View>()) {
+                    if (level.GetView(view->id) == view)
+                        owner = view;
+                    else
+                        foreign = true;  // an exit tour pose or the like, not a place of play
+                }
+            if (foreign) continue;
+            if (owner && std::find(reachable.begin(), reachable.end(), owner) == reachable.end()) continue;
+            // Outside every view only the room itself counts (not the AR stand beside it).
+            if (!owner && level.content && !component->transform().IsChildOf(&level.content->transform()))
+                continue;
+            const int viewId = owner ? owner->id : -1;
+            if (auto* touchable = dynamic_cast<Touchable*>(component)) {
+                if (touchable->touchableType == Touchable::TouchableType::OpenView) continue;
+                if (touchable->touchableType == Touchable::TouchableType::UseTarget) {
+                    for (const std::string& type : touchable->itemId) {
+                        if (!Held(type)) continue;
+                        Hint hint;
+                        hint.SetData(touchable, type, viewId);
+                        hints.push_back(std::move(hint));
+                    }
+                    continue;
+                }
+            }
+            if (auto* reactor = dynamic_cast<InventoryReactor*>(component)) {
+                if (!Held(reactor->itemId)) continue;
+                Hint hint;
+                hint.SetData(reactor, viewId);
+                hint.hintType = Hint::HintType::InventoryReaction;
+                hint.item = reactor->itemId;
+                hints.push_back(std::move(hint));
+                continue;
+            }
+            Hint hint;
+            hint.SetData(component, viewId);
+            hints.push_back(std::move(hint));
+        }
+    }
+    return hints;
+}
+
+std::vector<Hint> Hints::GetRoomHints(const Level& level) {
+    std::vector<Hint> hints;
+    for (const auto& entry : level.interactables) {
+        Interactable* spot = entry.Get();
+        if (!spot || !spot->IsLive() || spot->reactionType == Interactable::ReactionType::View) continue;
+        Hint hint;
+        hint.SetData(spot);
+        hints.push_back(std::move(hint));
+    }
+    return hints;
+}
+
 void Hints::UpdateHintsList() {
     availableHints.clear();
     skippablePuzzles.clear();
@@ -118,11 +230,19 @@ void Hints::UpdateHintsList() {
         return;
     }
     const View* open = level->currentView.Get();
+    const std::vector<const View*> reachable = ReachableViews(*level);
     for (const auto& entry : level->views) {
         View* view = entry.Get();
         if (!view || view->IsDestroying() || !view->isEnabled) continue;
+        // A step in a view the player cannot get into leads nowhere.
+        if (std::find(reachable.begin(), reachable.end(), view) == reachable.end()) continue;
         for (Hint& hint : GetViewHints(*view, open)) availableHints.push_back(std::move(hint));
     }
+    for (Hint& hint : GetUnlistedHints(*level, reachable)) availableHints.push_back(std::move(hint));
+    // With nothing left to do in any view, the way on is a target in the room itself: the
+    // door that opens from the room, the exit once it is open.
+    if (availableHints.empty())
+        for (Hint& hint : GetRoomHints(*level)) availableHints.push_back(std::move(hint));
     const int openId = open ? open->id : -1;
     for (Hint& hint : availableHints) hint.CalculateScore(openId);
     // Equal ranks keep the order they were gathered in.
@@ -133,6 +253,10 @@ void Hints::UpdateHintsList() {
 }
 
 bool Hints::IsStale(const Hint& hint) {
+    if (hint.hintType == Hint::HintType::Touch && !hint.component) {
+        const Interactable* spot = hint.interactable.Get();
+        return !spot || !spot->IsLive();
+    }
     if (hint.hintType != Hint::HintType::OpenView && !hint.component) return true;
     if (hint.hintType == Hint::HintType::OpenView &&
         (!Level::instance || !Level::instance->GetView(hint.viewId)))
@@ -160,9 +284,10 @@ bool Hints::ShowHint() {
     level->ActivateHint(chosen);
     // The level refuses a second hint, and a handler of its camera moves may withdraw the new
     // one at once; only a hint that stands is paid for.
-    const bool shown = !hadHint && level->hint && level->hint->hintType == chosen.hintType &&
-                       level->hint->viewId == chosen.viewId &&
-                       level->hint->component == chosen.component.Get() && level->hint->item == chosen.item;
+    const bool shown =
+        !hadHint && level->hint && level->hint->hintType == chosen.hintType &&
+        level->hint->viewId == chosen.viewId && level->hint->component == chosen.component.Get() &&
+        level->hint->interactable == chosen.interactable.Get() && level->hint->item == chosen.item;
     if (shown) AddHintPoints(-cost);
     return shown;
 }

@@ -11,6 +11,7 @@
 namespace game {
 
 class BaseComponent;
+class Level;
 class Touchable;
 class View;
 
@@ -45,6 +46,20 @@ public:
     static std::vector<Hint> GetViewHints(View& view, const View* currentView);
     // One use-item candidate for each type the target accepts that the inventory holds.
     static std::vector<Hint> GetUseTargetHints(Touchable& useTarget, const View& view);
+    // Every hint must lead somewhere the player can go, and while the level is unfinished there
+    // is always one:
+    // - a view counts only while it can be reached: it is open, or a live room target opens
+    //   it, or a live view button of a reachable view opens it, or it is a reachable view's
+    //   parent (in AR every enabled view is reachable);
+    // - a component no view lists (made during play, say) belongs to the nearest level view
+    //   above it, or to the room when there is none;
+    // - a use target that comes alive only while its item is dragged carries hintWhenDisabled,
+    //   and is offered while its item is held and its view can be reached;
+    // - with no candidate left in any view, the room targets that lead on are offered (a door
+    //   opened from the room, the exit).
+    static std::vector<const View*> ReachableViews(Level& level);
+    static std::vector<Hint> GetUnlistedHints(Level& level, const std::vector<const View*>& reachable);
+    static std::vector<Hint> GetRoomHints(const Level& level);
     // Logs "Hints:" and one line per candidate.
     static void DumpHints();
 

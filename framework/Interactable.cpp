@@ -50,6 +50,14 @@ void Interactable::UpdateCollider() {
     if (engine::BoxCollider* c = collider.Get()) c->SetEnabled(isEnabled && isActivated);
 }
 
+std::optional<int> Interactable::OpenedViewId() const {
+    int viewId = 0;
+    if (reactionType != ReactionType::View || !ParseViewId(reactionId, viewId)) return std::nullopt;
+    return viewId;
+}
+
+bool Interactable::IsLive() const { return isEnabled && gameObject().activeInHierarchy(); }
+
 void Interactable::Interact() {
     LevelServices* level = LevelServices::Current();
     if (!level) return;

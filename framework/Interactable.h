@@ -3,6 +3,7 @@
 // camera into a view, the exit, or a target the level script handles. The room is also swiped
 // to orbit the camera, so a press that moved too far is not a tap.
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -39,6 +40,10 @@ public:
     void UpdateCollider();
     // The reaction; reached only through the level's InteractableClicked.
     virtual void Interact();
+    // The view a View reaction opens; none for the other reactions or an unreadable id.
+    std::optional<int> OpenedViewId() const;
+    // The level script has it on and its object is shown (the view flow's switch aside).
+    bool IsLive() const;
 
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEvent& event) override;

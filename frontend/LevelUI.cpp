@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/AttractAttention.h"
 #include "framework/HintArrow.h"
+#include "framework/Hints.h"
 #include "framework/Inventory.h"
 #include "frontend/GemCollectPanel.h"
 #include "frontend/InfoBox.h"
@@ -133,6 +134,15 @@ void LevelUI::HideScroll() {
 
 void LevelUI::HideGemPanel() {
     if (GemCollectPanel* panel = gemCollectPanel.Get()) panel->HideGemPanel();
+}
+
+void LevelUI::ShowTestHint() {
+    Hints::UpdateHintsList();
+    Hints::hintsPoints = TestHintPool;
+    if (Hints::canSkipPuzzle)
+        Hints::SkipPuzzle();
+    else if (!Hints::availableHints.empty())
+        Hints::ShowHint();
 }
 
 // ---- control groups -----------------------------------------------------------------------

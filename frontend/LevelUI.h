@@ -41,6 +41,7 @@ public:
     static inline const std::string PLAY_BUTTON = "PlayButton";
     static constexpr float HelpButtonTime = 0.4f;
     static constexpr float IconLegTime = 0.6f;
+    static constexpr int TestHintPool = 50;  // the pool the debug hint shortcut sets
 
     static inline LevelUI* instance = nullptr;
 
@@ -108,6 +109,11 @@ public:
     void LockUI(bool flag) override { locked = flag; }
     bool IsUILocked() const override { return locked; }
     void Show(bool flag);
+
+    // ---- debug shortcut: reached from tests only (no button, key or scene data calls it)
+    // Refreshes the hint lists with a pool of 50, then skips the open puzzle when it can be
+    // skipped, otherwise shows the best hint there is.
+    void ShowTestHint();
 
     // A level has initialised: the lock of a level left half way is gone and no panel of it
     // shows over the new one.

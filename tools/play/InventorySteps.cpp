@@ -171,6 +171,14 @@ bool EnterView(Harness& h, Level& level, View& view, int depth = 0) {
     } else if (!parent && view.interactable) {
         path = view.interactable->gameObject().Path();
         harness::Gestures::LookFor(h, path);
+    } else if (!parent) {
+        // A view whose way in is another room target (content may point a spot elsewhere).
+        for (const auto& entry : level.interactables)
+            if (Interactable* spot = entry.Get(); spot && spot->IsLive() && spot->OpenedViewId() == view.id) {
+                path = spot->gameObject().Path();
+                harness::Gestures::LookFor(h, path);
+                break;
+            }
     }
     if (path.empty()) return false;
     std::string why;
@@ -227,6 +235,17 @@ StepResult FollowHint(Harness& h, const Args&) {
             return DropAt(h, hint.item, *to, path);
         }
         case Hint::HintType::Touch: {
+            if (!component && hint.interactable) {
+                // A room target: tapped from the room, where the hint has brought the player.
+                const std::string path = hint.interactable->gameObject().Path();
+                harness::Gestures::LookFor(h, path);
+                std::string why;
+                const auto point = PlayScript::PressPoint(h, path, why);
+                if (!point) return StepResult::Fail(why);
+                h.TapAt(*point);
+                h.Frames(1);
+                return StepResult::Ok("tapped " + path);
+            }
             if (!component) return StepResult::Fail(what + ": its component has gone");
             engine::Ref<BaseComponent> target(component);
             const std::string path = component->gameObject().Path();
@@ -241,7 +260,10 @@ StepResult FollowHint(Harness& h, const Args&) {
                 h.Frames(1);
                 return StepResult::Ok("tapped " + path);
             }
-            // A control: the puzzle it belongs to can be skipped from the hints window.
+            // A control: the player goes to it, then works it (or skips its puzzle from the
+            // hints window).
+            if (view && level->currentView.Get() != view && !EnterView(h, *level, *view))
+                return StepResult::Fail("could not open " + PathOf(&view->gameObject()));
             const auto* puzzle = dynamic_cast<const Puzzle*>(view);
             if (puzzle && puzzle->canSkip && !puzzle->isComplete && puzzle->hintEnabled) {
                 if (!EnterView(h, *level, *view))
@@ -267,8 +289,10 @@ StepResult ExpectHint(Harness&, const Args& a) {
     const Hint& hint = *level->hint;
     const BaseComponent* component = hint.component.Get();
     const View* view = level->GetView(hint.viewId);
-    const bool matches =
-        component ? component->gameObject().Path() == a[0] : view && view->gameObject().Path() == a[0];
+    const Interactable* spot = hint.interactable.Get();
+    const bool matches = component ? component->gameObject().Path() == a[0]
+                         : spot    ? spot->gameObject().Path() == a[0]
+                                   : view && view->gameObject().Path() == a[0];
     const std::string shown = Describe(hint);
     return matches ? StepResult::Ok(shown) : StepResult::Fail("the hint shown is " + shown);
 }

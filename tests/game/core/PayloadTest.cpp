@@ -69,6 +69,27 @@ TEST_F(PayloadFixture, AnObjectReferenceIsCheckedForTypeAndLife) {
     EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
+TEST_F(PayloadFixture, ARecordTravelsAsACopyAndIsCheckedForType) {
+    struct Note {
+        std::string text;
+        int page = 0;
+    };
+    Note note{"the gear", 3};
+    const Payload p = Payload::Of(note);
+    note.text = "changed after sending";
+    const Payload copy = p;
+    ASSERT_TRUE(copy.AsRecord<Note>());
+    EXPECT_EQ(copy.AsRecord<Note>()->text, "the gear");
+    EXPECT_EQ(copy.AsRecord<Note>()->page, 3);
+    EXPECT_STREQ(p.KindName(), "record");
+    EXPECT_FALSE(engine::Log::Contains("read as"));
+
+    EXPECT_EQ(p.AsRecord<int>(), nullptr);
+    EXPECT_EQ(Payload("text").AsRecord<Note>(), nullptr);
+    EXPECT_EQ(p.As<std::string>("none"), "none");
+    EXPECT_TRUE(engine::Log::Contains("read as record of another type but it holds record"));
+}
+
 // Only scene objects travel by reference; any other pointer must not decay into a bool.
 static_assert(std::is_constructible_v<Payload, Item*>);
 static_assert(!std::is_constructible_v<Payload, int*>);

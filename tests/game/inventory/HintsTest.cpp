@@ -14,6 +14,7 @@
 #include "framework/GameCamera.h"
 #include "framework/HintArrow.h"
 #include "framework/Hints.h"
+#include "framework/Interactable.h"
 #include "framework/Inventory.h"
 #include "framework/InventoryItem.h"
 #include "framework/InventoryReactor.h"
@@ -310,6 +311,126 @@ TEST_F(HintsTest, SkippablePuzzlesAreHintedFromOutsideAndSkippedFromInside) {
     EXPECT_TRUE(Get<game::Puzzle>("/Content/Views/DialBox")->isComplete);
     EXPECT_FALSE(Hints::SkipPuzzle()) << "a solved puzzle takes no skip";
     EXPECT_EQ(Hints::hintsPoints, Hints::StartUpPool - 3);
+}
+
+// ---- where a hint may lead ------------------------------------------------------------------
+
+// A view counts while the player can get into it: a live room target or a live view button
+// of a view they can reach opens it. A view whose way in is switched off offers nothing.
+TEST_F(HintsTest, AViewThePlayerCannotOpenOffersNoHint) {
+    BootToPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    Hints::UpdateHintsList();
+    ASSERT_NE(Candidate("GearA", HintType::Touch), nullptr);
+    level()->EnableInteractable(0, false);  // the desk's spot
+    Hints::UpdateHintsList();
+    EXPECT_EQ(Candidate("GearA", HintType::Touch), nullptr) << "the desk cannot be opened";
+
+    // The shelf has no spot of its own; a button in the open cabinet leads there.
+    View(kShelf)->Enable(true);
+    Hints::UpdateHintsList();
+    EXPECT_EQ(Candidate("Lever", HintType::Touch), nullptr) << "nothing leads to the shelf";
+    engine::GameObject* cabinet = Find(kCabinet);
+    auto* button = h->world()
+                       .scenes.activeScene()
+                       ->CreateObject("ShelfButton", cabinet)
+                       ->AddComponent<game::Touchable>();
+    button->touchableType = game::Touchable::TouchableType::OpenView;
+    button->viewId = 2;
+    View(kCabinet)->components.emplace_back(button);
+    Hints::UpdateHintsList();
+    EXPECT_NE(Candidate("Lever", HintType::Touch), nullptr) << "reached through the cabinet";
+    button->Enable(false);
+    Hints::UpdateHintsList();
+    EXPECT_EQ(Candidate("Lever", HintType::Touch), nullptr) << "the button is off";
+}
+
+// A component that no view lists (one made during play) belongs to the view it sits in, or
+// to the room when it sits in none.
+TEST_F(HintsTest, AComponentMadeDuringPlayIsHintedWhereItStands) {
+    BootToPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Scene* scene = h->world().scenes.activeScene();
+    auto* inDesk = scene->CreateObject("Coin", Find(kDesk))->AddComponent<game::Touchable>();
+    auto* inRoom = scene->CreateObject("Lamp", Find("/Content/Room"))->AddComponent<game::Touchable>();
+    ASSERT_TRUE(inDesk && inRoom);
+    Hints::UpdateHintsList();
+    const Hint* coin = Candidate("Coin", HintType::Touch);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->viewId, 0);
+    const Hint* lamp = Candidate("Lamp", HintType::Touch);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->viewId, -1);
+
+    level()->EnableInteractable(0, false);
+    Hints::UpdateHintsList();
+    EXPECT_EQ(Candidate("Coin", HintType::Touch), nullptr) << "its view cannot be opened";
+}
+
+// A use target that is live only while its item is dragged is marked hintWhenDisabled; it is
+// offered while the item is held.
+TEST_F(HintsTest, AUseTargetLiveOnlyDuringADragIsHintedWhileItsItemIsHeld) {
+    BootToPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* slotA = Get<game::Touchable>(kCabinet + "/GearSlotA");
+    slotA->Enable(false);
+    slotA->hintWhenDisabled = true;
+    Hints::UpdateHintsList();
+    EXPECT_EQ(Candidate("GearSlotA", HintType::UseItem), nullptr) << "the gear is not held";
+    ASSERT_NE(bar()->Collect("Gear16", glm::vec3(0.0f)), nullptr);
+    Hints::UpdateHintsList();
+    EXPECT_NE(Candidate("GearSlotA", HintType::UseItem), nullptr);
+}
+
+// With nothing left in any view, the room target that leads on is hinted and followed there.
+TEST_F(HintsTest, WithEveryViewDoneTheExitIsHintedFromTheRoom) {
+    BootToPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    EnterView("/Content/Room/DeskSpot");
+    // Nothing is left in the open desk, and no other view can be opened.
+    for (const auto& entry : View(kDesk)->components)
+        if (game::BaseComponent* c = entry.Get()) c->hintEnabled = false;
+    for (int spot : {0, 1, 2}) level()->EnableInteractable(spot, false);
+    level()->EnableInteractable(3, true);
+    Hints::UpdateHintsList();
+    ASSERT_EQ(Hints::availableHints.size(), 1u);
+    EXPECT_EQ(Hints::availableHints.front().name, "ExitSpot");
+    EXPECT_EQ(Hints::availableHints.front().viewId, -1);
+
+    ASSERT_TRUE(Hints::ShowHint());
+    ASSERT_TRUE(level()->hint.has_value());
+    EXPECT_EQ(level()->hint->interactable.Get(), Get<game::Interactable>("/Content/Room/ExitSpot"));
+    h->Wait(2.0f);
+    EXPECT_EQ(level()->currentView.Get(), nullptr) << "the player is brought back to the room";
+    game::HintArrow* arrow = Arrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->target.Get(), Find("/Content/Room/ExitSpot"));
+    ASSERT_TRUE(h->Tap("/Content/Room/ExitSpot"));
+    EXPECT_FALSE(level()->hint.has_value()) << "tapping the exit follows the hint";
+
+    level()->EnableInteractable(3, false);
+    Hints::UpdateHintsList();
+    EXPECT_TRUE(Hints::availableHints.empty());
+}
+
+// The debug shortcut: outside a puzzle it shows the best hint, inside a skippable one it skips
+// it; either way from a pool of 50.
+TEST_F(HintsTest, TheTestHintShortcutShowsAHintOrSkipsTheOpenPuzzle) {
+    BootToPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    game::LevelUI* hud = game::LevelUI::instance;
+    ASSERT_TRUE(hud);
+    hud->ShowTestHint();
+    ASSERT_TRUE(level()->hint.has_value());
+    EXPECT_EQ(level()->hint->name, Hints::availableHints.front().name);
+    EXPECT_EQ(Hints::hintsPoints, 49);
+    level()->DeactivateHint();
+
+    EnterView("/Content/Room/DialSpot");
+    hud->ShowTestHint();
+    EXPECT_TRUE(Get<game::Puzzle>("/Content/Views/DialBox")->isComplete);
+    EXPECT_FALSE(level()->hint.has_value());
+    EXPECT_EQ(Hints::hintsPoints, 47);
 }
 
 // The pool pays only for a hint the level has put up.

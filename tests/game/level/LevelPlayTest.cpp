@@ -175,7 +175,14 @@ protected:
         EXPECT_TRUE(inventory()->GetItemOfType("Key16")->active);
         EXPECT_FALSE(hud()->helpButtonEnabled);
         EXPECT_TRUE(AnalyticsSent("ActivatedHint_UseItem_Keyhole_Key16"));
-        EXPECT_EQ(bus->Count("level", L(LevelEvent::HintUsed)), 1);
+        const auto used = bus->Of("level", L(LevelEvent::HintUsed));
+        ASSERT_EQ(used.size(), 1u);
+        // The event carries the hint itself, so a receiver can tell what was hinted.
+        const game::Hint* carried = used[0].data.AsRecord<game::Hint>();
+        ASSERT_TRUE(carried);
+        EXPECT_EQ(carried->hintType, game::Hint::HintType::UseItem);
+        EXPECT_EQ(carried->component.Get(), keyhole);
+        EXPECT_EQ(carried->item, "Key16");
         h->Wait(2.0f);
 
         EXPECT_FALSE(inventory()->DropItem("Key16", EmptyScreenPoint()));

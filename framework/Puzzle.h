@@ -18,6 +18,15 @@ public:
     virtual ~IPuzzlePart() = default;
 };
 
+// A part of a puzzle that the player drags: the puzzle finds the part under the pointer on a
+// press and hands it the press and the release.
+class IPuzzleDraggable {
+public:
+    virtual ~IPuzzleDraggable() = default;
+    virtual void MouseUp() = 0;
+    virtual void MouseDown() = 0;
+};
+
 class Puzzle : public View {
 public:
     // Scene data.

@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/BaseComponent.h"
+#include "framework/DragObject.h"
 #include "framework/Exit.h"
 #include "framework/Interactable.h"
+#include "framework/LineDragPuzzle.h"
 #include "framework/Puzzle.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
@@ -102,6 +104,11 @@ void RegisterFrameworkComponents() {
         .Operation("Close", &View::Close)
         .Operation("ActivateARMode", &View::ActivateARMode)
         .Operation("ActivateComponents", &View::ActivateComponents);
+
+    registry.Register<LineDragPuzzle>("LineDragPuzzle")
+        .Inherit("View")
+        .Field("lines", &LineDragPuzzle::lines)
+        .Field("dragObject", &LineDragPuzzle::dragObject);
 
     registry.Register<Puzzle>("Puzzle")
         .Inherit("View")

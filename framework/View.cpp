@@ -62,6 +62,7 @@ void View::ActivateARMode() {
 
 void View::Open() {
     ActivateComponents(true);
+    isOpened = true;
     wasOpened = true;
 }
 
@@ -69,6 +70,7 @@ void View::OpenComplete() { ActivateComponents(true); }
 
 void View::Close() {
     if (!arMode) ActivateComponents(false);
+    isOpened = false;
 }
 
 void View::ActivateComponents(bool flag) {

@@ -43,7 +43,8 @@ public:
     std::vector<engine::Ref<engine::Camera>> cameras;  // the poses, collected by InitCameras
     engine::Ref<engine::Camera> camera;                // the selected pose the rig flies to
     bool arMode = false;
-    bool wasOpened = false;
+    bool isOpened = false;     // open now: set by Open, cleared by Close
+    bool wasOpened = false;    // opened since the hint code last cleared it
     engine::Ref<Level> level;  // the live level, taken at Init
     // What the camera rig flies to when this view opens: the selected pose camera's world pose,
     // this view's position as the point looked at, and the view's two factors. Without a pose

@@ -8,8 +8,11 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "framework/DragObject.h"
 #include "framework/GameCamera.h"
+#include "framework/LineDragPuzzle.h"
 #include "framework/Puzzle.h"
+#include "framework/RegisterControlComponents.h"
 #include "framework/Touchable.h"
 #include "tests/game/framework/FrameworkTestComponents.h"
 #include "tests/harness/Harness.h"
@@ -100,12 +103,17 @@ TEST_F(ViewTest, CameraPoseGivesTheRigTheSelectedPoseAndTheViewFactors) {
 
 TEST_F(ViewTest, ComponentsAnswerOnlyWhileTheViewIsOpen) {
     EXPECT_FALSE(ColliderOn("/Views/Desk/A"));  // Init ends closed
+    EXPECT_FALSE(desk->isOpened);
     desk->Open();
+    EXPECT_TRUE(desk->isOpened);
     EXPECT_TRUE(desk->wasOpened);
     EXPECT_TRUE(ColliderOn("/Views/Desk/A"));
     ASSERT_TRUE(h->Tap("/Views/Desk/A"));
     EXPECT_EQ(framework_test::Journal().front(), "Desk Action A ''");
     desk->Close();
+    // Closing ends the open state but keeps the record that it was opened, for the hints.
+    EXPECT_FALSE(desk->isOpened);
+    EXPECT_TRUE(desk->wasOpened);
     EXPECT_FALSE(ColliderOn("/Views/Desk/A"));
     EXPECT_FALSE(ColliderOn("/Views/Desk/B"));
 }
@@ -223,6 +231,39 @@ TEST_F(ViewTest, CollectingPosesAgainFindsNoActivePose) {
     EXPECT_TRUE(desk->cameras.empty());
     EXPECT_EQ(desk->camera.Get(), Cam("/Views/Desk/Cam0"));
     EXPECT_TRUE(engine::Log::Contains("Camera 0 in view Desk does not exist"));
+}
+
+}  // namespace
+
+namespace {
+
+// A rail puzzle hands its rails to its drag object when it starts and stands the piece at the
+// start of the first rail; a drag then keeps the piece on the rails.
+TEST(LineDragPuzzleTest, StartsWithThePieceAtTheFirstRailsStart) {
+    framework_test::RegisterAll();
+    game::RegisterControlComponents();
+    harness::HarnessOptions options;
+    options.assetRoot = HALVIK_TEST_DIR "/fixtures/framework";
+    harness::Harness h(options);
+    ASSERT_TRUE(h.LoadScene("LineDrag"));
+    h.Frames(1);
+    auto* puzzle = h.Get<game::LineDragPuzzle>("/Rails");
+    auto* bead = h.Get<game::DragObject>("/Rails/Bead");
+    ASSERT_NE(puzzle, nullptr);
+    ASSERT_NE(bead, nullptr);
+    ASSERT_EQ(bead->lines.size(), 2u);
+    EXPECT_EQ(bead->lines[0].start(), glm::vec3(-2.0f, -1.0f, 0.0f));
+    EXPECT_EQ(bead->lines[1].end(), glm::vec3(2.0f, 2.0f, 0.0f));
+    EXPECT_EQ(bead->transform().position(), glm::vec3(-2.0f, -1.0f, 0.0f));
+    EXPECT_TRUE(bead->lines[0].active);
+
+    // Opened, the piece follows the first rail.
+    puzzle->Open();
+    ASSERT_TRUE(h.Drag("/Rails/Bead", glm::vec2(150.0f, 0.0f), 0.5f));
+    h.Wait(0.5f);
+    const glm::vec3 at = bead->transform().position();
+    EXPECT_GT(at.x, -2.0f);
+    EXPECT_NEAR(at.y, -1.0f, 1e-3f) << "the piece stays on its rail";
 }
 
 }  // namespace

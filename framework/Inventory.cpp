@@ -223,6 +223,14 @@ void Inventory::Init() {
         slot->position = static_cast<int>(i);
         slotPositions[i] = slot->transform().localPosition();
     }
+    // The authored row, from its two ends: a grown bar is laid out again along it. A bar that
+    // grew in an earlier level keeps its places; its row was taken the first time.
+    if (authoredStep <= 0.0f && slotPositions.size() >= 2) {
+        const glm::vec3 first = slotPositions.front();
+        const glm::vec3 last = slotPositions.back();
+        authoredStep = std::fabs(last.x - first.x) / static_cast<float>(slotPositions.size() - 1);
+        authoredCentre = 0.5f * (first + last);
+    }
 }
 
 bool Inventory::IsValidItemType(const std::string& itemType) {
@@ -287,7 +295,29 @@ Slot* Inventory::Grow() {
     slot->position = static_cast<int>(slotsList.size());
     slotsList.emplace_back(slot);
     slot->Init();
+    FitPlaces();
     return slot;
+}
+
+void Inventory::FitPlaces() {
+    const size_t count = slotPositions.size();
+    if (count < 2 || !(authoredStep > 0.0f)) return;
+    const engine::RectTransform* bar = engine::RectTransform::Find(gameObject());
+    const float width = bar ? bar->width() : 0.0f;
+    // The row keeps the authored spacing while it fits the bar and shrinks evenly after that;
+    // the places stay centred where the authored row was centred.
+    const float step =
+        width > 0.0f ? std::min(authoredStep, width / static_cast<float>(count)) : authoredStep;
+    placeScale = step / authoredStep;
+    for (size_t i = 0; i < count; ++i) {
+        const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step;
+        slotPositions[i] = glm::vec3(authoredCentre.x + offset, authoredCentre.y, authoredCentre.z);
+    }
+    for (const auto& entry : slotsList)
+        if (Slot* slot = entry.Get()) slot->transform().SetLocalScale(glm::vec3(placeScale));
+    for (const auto& entry : items)
+        if (InventoryItem* item = entry.Get()) item->FitToPlace(placeScale);
+    ArrangeSlots();
 }
 
 InventoryItem* Inventory::MakeItem(const std::string& itemType, Slot& slot) {
@@ -308,6 +338,7 @@ InventoryItem* Inventory::MakeItem(const std::string& itemType, Slot& slot) {
     const bool selectable =
         std::find(selectableItems.begin(), selectableItems.end(), itemType) != selectableItems.end();
     item->SetData(this, itemType, &slot, selectable);
+    item->FitToPlace(placeScale);
     item->SetPostion(slot.transform().localPosition());
     slot.SetItem(item);
     return item;

@@ -122,6 +122,9 @@ public:
     std::vector<engine::Ref<Slot>> slotsList;       // the slots in the order of the bar's places
     std::vector<glm::vec3> slotPositions;           // the local position of every place
     engine::Ref<InventoryItem> selectedItem;        // being dragged or used
+    float authoredStep = 0.0f;                      // the spacing of the places as authored
+    glm::vec3 authoredCentre{0.0f};                 // the middle of the authored row
+    float placeScale = 1.0f;                        // below 1 once a grown row had to shrink
 
     // Makes this the live bar, shows it and takes the places from the slots as authored.
     void Init();
@@ -176,8 +179,11 @@ public:
     void OnDestroy() override;
 
 private:
-    // A new place beyond the last, for a type that found every slot taken.
+    // A new place, for a type that found every slot taken; the row is laid out again so that
+    // every place stays inside the bar.
     Slot* Grow();
+    // Lays the places out evenly along the authored row, narrowed to the bar's width.
+    void FitPlaces();
     Slot* SlotById(int slotId) const;
     InventoryItem* MakeItem(const std::string& itemType, Slot& slot);
 };

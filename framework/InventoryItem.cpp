@@ -96,6 +96,7 @@ void InventoryItem::SetData(Inventory* bar, const std::string& itemType, Slot* o
     if (engine::Image* picture = image.Get()) {
         PutPicture(picture, path, exists);
         picture->rectTransform().SetSize(SlotImageSize);
+        picture->SetPreserveAspect(true);
         Show(picture, false);
     }
     if (engine::Image* dragged = dragImage.Get()) {
@@ -106,6 +107,10 @@ void InventoryItem::SetData(Inventory* bar, const std::string& itemType, Slot* o
         if (exists && dragged->nativeSize()) dragged->SetNativeSize();
     }
     transform().SetLocalScale(glm::vec3(BaseUIScale()));
+}
+
+void InventoryItem::FitToPlace(float placeScale) {
+    transform().SetLocalScale(glm::vec3(BaseUIScale() * placeScale));
 }
 
 void InventoryItem::SetPostion(const glm::vec3& localPosition) {

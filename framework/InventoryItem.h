@@ -37,7 +37,8 @@ public:
     // The reach of the drop's ray from the main camera.
     static constexpr float DropRayLength = 100.0f;
     // The size the picture takes on the slot.
-    static constexpr glm::vec2 SlotImageSize{200.0f, 460.0f};
+    // The picture fits the slot's square keeping its own shape.
+    static constexpr glm::vec2 SlotImageSize{200.0f, 200.0f};
     // The fly-in: from half size up to 1.2 in 0.3 s, then after 0.6 s into the slot.
     static constexpr float FlyStartScale = 0.5f;
     static constexpr float FlyGrowScale = 1.2f;
@@ -83,6 +84,8 @@ public:
     // The hint pulse.
     void Activate();
     void Deactivate(bool resetState = false);
+    // Scales the item with its place (1: the authored size of a place).
+    void FitToPlace(float placeScale);
     // The item's place in the bar (the slot sets it while it slides).
     void SetPostion(const glm::vec3& localPosition);
 

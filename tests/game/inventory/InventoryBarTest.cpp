@@ -2,6 +2,8 @@
 // the hint pulse, and what happens when items go at awkward moments.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -76,13 +78,16 @@ TEST_F(InventoryBarTest, NothingDraggedReadsAsNone) {
     EXPECT_TRUE(events->lines.empty());
 }
 
-// No slot free for a new type: the item is not lost, the bar grows one place along its row.
+// No slot free for a new type: the item is not lost, the bar grows a place. The row is laid
+// out again so that every place stays inside the bar (and so on the screen), evenly spaced
+// and narrowed only as far as the bar's width asks; every item can still be dragged away.
 TEST_F(InventoryBarTest, AFullBarGrowsAPlaceRatherThanLoseAnItem) {
     BootToPlay();
     ASSERT_FALSE(HasFatalFailure());
     Hold({"Gear16", "Key16", "Coin16", "Rope16"});
     ASSERT_EQ(bar()->slots.size(), 4u);
     ASSERT_EQ(bar()->FindFirstFreeSlot(), -1);
+    const std::vector<glm::vec3> authored = bar()->slotPositions;
     engine::Log::Clear();
 
     game::InventoryItem* fifth = bar()->Collect("Lamp16", glm::vec3(0.0f));
@@ -94,13 +99,56 @@ TEST_F(InventoryBarTest, AFullBarGrowsAPlaceRatherThanLoseAnItem) {
     EXPECT_EQ(added->id, 4);
     EXPECT_EQ(SlotOf("Lamp16"), added);
     EXPECT_EQ(SlotAt(4), added);
-    const glm::vec3 step = bar()->slotPositions[3] - bar()->slotPositions[2];
-    EXPECT_EQ(bar()->slotPositions[4], bar()->slotPositions[3] + step);
     EXPECT_NE(added->quantity.Get(), nullptr) << "the new place is a copy of the others";
     h->Wait(1.5f);
     EXPECT_EQ(fifth->quantity, 1);
-    EXPECT_EQ(added->transform().localPosition(), bar()->slotPositions[4]);
     EXPECT_EQ(bar()->Count(), 5);
+
+    // Five places of the fixture's 220 spacing would not fit its 1000-wide bar: 200 apart,
+    // centred where the authored row was.
+    const float centre = 0.5f * (authored.front().x + authored.back().x);
+    const float half = 0.5f * engine::RectTransform::Find(bar()->gameObject())->width();
+    for (int place = 0; place < 5; ++place) {
+        const game::Slot* slot = SlotAt(place);
+        ASSERT_NE(slot, nullptr);
+        const glm::vec3 at = slot->transform().localPosition();
+        EXPECT_NEAR(at.x, centre + 200.0f * static_cast<float>(place - 2), 0.01f) << place;
+        EXPECT_FLOAT_EQ(at.y, authored.front().y) << place;
+        const float slotHalf = 0.5f * 200.0f * slot->transform().localScale().x;
+        EXPECT_LE(std::fabs(at.x) + slotHalf, half + 0.01f) << "place " << place << " leaves the bar";
+    }
+    EXPECT_LT(added->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(fifth->transform().localScale().x, Item("Gear16")->transform().localScale().x)
+        << "every item shrinks with its place";
+
+    // The fifth item is taken from its place by the pointer, as any other.
+    const auto onFifth = h->ScreenPointOf(fifth->gameObject().Path() + "/Image");
+    ASSERT_TRUE(onFifth.has_value());
+    const float width = static_cast<float>(engine::Screen::Current().width());
+    EXPECT_GT(onFifth->x, 0.0f);
+    EXPECT_LT(onFifth->x, width);
+    h->DragAt(*onFifth, glm::vec2(0.0f, 300.0f), 0.3f);
+    EXPECT_TRUE(events->Count("inventory Select Lamp16") >= 1 || events->Count("inventory Drop Lamp16") >= 1)
+        << "the fifth item was not dragged";
+}
+
+// An item's picture fits its slot's square keeping its own shape, whatever the picture's size.
+TEST_F(InventoryBarTest, AnItemPictureFitsItsSlotKeepingItsShape) {
+    BootToPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    Hold({"Gear16"});
+    engine::Image* picture = Item("Gear16")->image.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->preserveAspect());
+    const glm::vec2 size = picture->rectTransform().size();
+    const glm::vec2 slot = engine::RectTransform::Find(SlotOf("Gear16")->gameObject())->size();
+    EXPECT_LE(size.x, slot.x);
+    EXPECT_LE(size.y, slot.y) << "the picture is no taller than its slot";
+    // A tall picture is drawn narrower inside that square, not stretched to it.
+    picture->SetNativeSizeHint({64.0f, 192.0f});
+    const engine::UiRect drawn = picture->DrawRect(engine::UiRect{{0.0f, 0.0f}, {size.x, size.y}});
+    EXPECT_NEAR(drawn.height() / drawn.width(), 3.0f, 0.01f);
+    EXPECT_LE(drawn.height(), size.y + 0.01f);
 }
 
 TEST_F(InventoryBarTest, ATooltipThatWouldPassTheRightEdgeEndsTenPixelsInside) {

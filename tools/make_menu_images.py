@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the level pictures of the level select and the runes of the journal.
+"""Draws the level pictures of the level select, the runes of the journal and the tutorial's
+pointing hand.
 
     python3 tools/make_menu_images.py [asset folder]
 
-writes assets/images/levels/LevelNN.png (one little room per level id, 1 to 18) and
-assets/images/runes/RuneNN.png (one sigil per level id). The pictures are simple and fully
+writes assets/images/levels/LevelNN.png (one little room per level id, 1 to 18),
+assets/images/runes/RuneNN.png (one sigil per level id) and assets/images/ui/TutorialPointer.png. The pictures are simple and fully
 determined by the level id, so running the script again gives the same files. Only the
 standard library is used (zlib and struct for the PNG format).
 """
@@ -148,6 +149,66 @@ def rune(level_id):
         rows.append(row)
     return png(width, height, rows)
 
+POINTER_SIZE = 224
+
+
+def rounded_box(px, py, cx, cy, half_w, half_h, radius):
+    """Signed distance (pixels) from a point to a rounded rectangle; negative inside."""
+    qx = abs(px - cx) - (half_w - radius)
+    qy = abs(py - cy) - (half_h - radius)
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    return outside + min(max(qx, qy), 0.0) - radius
+
+
+def tutorial_pointer():
+    """A hand pointing up with its index finger. The fingertip sits at the middle of the picture,
+    so the pointer's centre is the point it shows; the hand hangs below it."""
+    size = POINTER_SIZE
+    c = size / 2.0
+    skin = (255, 232, 196)
+    shade = (236, 196, 150)
+    outline = (72, 40, 28)
+    # Index finger from the tip (the centre) down; three folded fingers and the thumb below it.
+    shapes = [
+        (c + 2, c + 30, 13, 32, 13),      # index finger
+        (c + 22, c + 70, 40, 28, 16),     # palm
+        (c + 31, c + 50, 11, 12, 10),     # middle knuckle
+        (c + 52, c + 53, 10, 11, 9),      # ring knuckle
+        (c + 68, c + 58, 9, 10, 8),       # little knuckle
+        (c - 14, c + 66, 12, 20, 11),     # thumb
+        (c + 22, c + 96, 30, 10, 6),      # cuff
+    ]
+    rows = []
+    samples = 4
+    for y in range(size):
+        row = []
+        for x in range(size):
+            r = g = b = a = 0.0
+            for sy in range(samples):
+                for sx in range(samples):
+                    px = x + (sx + 0.5) / samples
+                    py = y + (sy + 0.5) / samples
+                    d = min(rounded_box(px, py, *shape) for shape in shapes)
+                    if d > 4.0:
+                        continue
+                    if d > 0.0:
+                        col = outline
+                    elif py > c + 88:
+                        col = (196, 70, 48)  # the cuff's colour
+                    else:
+                        col = mix(skin, shade, min(1.0, max(0.0, (px - c) / 80.0)))
+                    r += col[0]
+                    g += col[1]
+                    b += col[2]
+                    a += 1.0
+            n = samples * samples
+            if a == 0.0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((int(r / a), int(g / a), int(b / a), int(round(255 * a / n))))
+        rows.append(row)
+    return png(size, size, rows)
+
 
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
@@ -160,7 +221,12 @@ def main():
             out.write(level_picture(level_id))
         with open(os.path.join(runes, "Rune%02d.png" % level_id), "wb") as out:
             out.write(rune(level_id))
-    print("wrote %d level pictures to %s and %d runes to %s" % (LEVELS, levels, LEVELS, runes))
+    ui = os.path.join(assets, "images", "ui")
+    os.makedirs(ui, exist_ok=True)
+    with open(os.path.join(ui, "TutorialPointer.png"), "wb") as out:
+        out.write(tutorial_pointer())
+    print("wrote %d level pictures to %s, %d runes to %s and the tutorial pointer to %s"
+          % (LEVELS, levels, LEVELS, runes, ui))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Utils.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,20 @@ protected:
         return starts;
     }
 };
+
+// The pointer is a picture of a pointing hand, drawn with its own shape, its fingertip at the
+// middle of the pointer (the point it shows), not a plain square.
+TEST_F(TutorialPartsTest, ThePointerIsAPointingHandPicture) {
+    StartLevel();
+    const engine::Image* picture = Get<engine::Image>(kPointer);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->sprite().empty());
+    const engine::Resources* resources = engine::Resources::Current();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_TRUE(resources->Locate(picture->sprite(), {".png"}).has_value()) << picture->sprite();
+    EXPECT_TRUE(picture->preserveAspect());
+    EXPECT_EQ(Pointer()->transform().childCount(), 0u) << "nothing square is drawn over the hand";
+}
 
 TEST_F(TutorialPartsTest, TheInfoBoxSlidesDownFiftyUnitsWhileItFadesIn) {
     StartLevel();

@@ -9,6 +9,7 @@
 #include "core/TransitionOverlay.h"
 #include "core/UserInterface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -77,7 +78,15 @@ void RegisterFlowComponents() {
         .Field("WheelSensitivity", &TouchControls::WheelSensitivity)
         .Field("swipeThreshold", &TouchControls::swipeThreshold);
 
-    registry.Register<AR>("AR").Field("cameraObject", &AR::cameraObject);
+    registry.Register<AR>("AR")
+        .Field("cameraObject", &AR::cameraObject)
+        .Field("m_camera", &AR::m_camera)
+        .Field("planeDetection", &AR::planeDetection)
+        .Field("getPointCloud", &AR::getPointCloud)
+        .Field("enableLightEstimation", &AR::enableLightEstimation)
+        .Field("enableAutoFocus", &AR::enableAutoFocus)
+        .Field("maxRayDistance", &AR::maxRayDistance)
+        .Field("collisionLayer", &AR::collisionLayer);
 }
 
 }  // namespace game

@@ -356,7 +356,15 @@ void Level::OpenView(int viewId, bool cutSceneEnd) {
     }
 
     if (view->isCutScene) {
-        if (LevelHud* hud = Hud()) hud->LockUI(true);
+        if (LevelHud* hud = Hud()) {
+            hud->LockUI(true);
+            // A cut-scene has no way back and takes no hints: neither button shows while it runs.
+            hud->SetBackButton(false);
+            if (hud->IsHelpButtonShown()) {
+                hud->HideHelpButton(false);
+                helpHiddenForCutScene = true;
+            }
+        }
         InvokeNamed("EndCutScene", view->duration, &Level::EndCutScene);
         if (!InNormalMode()) FocusOnView(view);
     } else {
@@ -515,6 +523,8 @@ void Level::ActivateInteractables(bool flag) {
 
 void Level::InteractableClicked(Interactable& interactable) {
     if (complete || locked || IsPointerOverUIObject()) return;
+    // Tapping the hinted room target is following the hint.
+    if (hint && hint->interactable.Get() == &interactable) DeactivateHint();
     interactable.Interact();
 }
 
@@ -525,7 +535,7 @@ void Level::UpdateBlocker(bool flag) {
 // ---- heads-up display ---------------------------------------------------------------------
 
 void Level::ShowBackButton() {
-    if (!InNormalMode() || !canShowBack) return;
+    if (!InNormalMode() || !canShowBack || CutSceneOpen()) return;
     if (LevelHud* hud = Hud()) hud->SetBackButton(true);
 }
 
@@ -572,7 +582,11 @@ void Level::LockTimeOut() { Lock(false, CutSceneLock); }
 void Level::EndCutScene() {
     View* open = currentView.Get();
     if (!open) return;
-    if (LevelHud* hud = Hud()) hud->LockUI(false);
+    if (LevelHud* hud = Hud()) {
+        hud->LockUI(false);
+        if (helpHiddenForCutScene && !hud->IsHelpButtonShown() && CanShowHelpButton()) hud->ShowHelpButton();
+    }
+    helpHiddenForCutScene = false;
     isInCutScene = false;
     Lock(false, CutSceneLock);
     if (View* target = open->targetView.Get()) {
@@ -692,7 +706,7 @@ void Level::ActivateHint(const Hint& h) {
                        : nullptr;
     if (hinted)
         FocusOnView(hinted);
-    else
+    else if (h.viewId >= 0)
         engine::Log::Warning("Level: the hint names no view of this level (view id " +
                              std::to_string(h.viewId) + "); the camera stays");
 
@@ -713,17 +727,21 @@ void Level::ActivateHint(const Hint& h) {
         }
     }
 
-    if (h.viewId >= 0)
+    if (h.viewId >= 0) {
         if (View* open = currentView.Get();
             open && open != hinted && !open->isCutScene && !(hinted && hinted->parent.Get() == open))
             OpenMainCamera(false);
+    } else if (View* open = currentView.Get(); open && !open->isCutScene) {
+        // A step of the room itself is taken from the room.
+        OpenMainCamera(false);
+    }
 
     // A CloseView handler may have withdrawn the hint meanwhile.
     if (!hint) return;
     const BaseComponent* target = hint->component.Get();
     AnalyticsManager::TrackHintUsed(Hint::TypeName(hint->hintType), target ? target->gameObject().name() : "",
                                     hint->item);
-    EventManager::FireLevelEvent(EventManager::LevelEventType::HintUsed, this, hint->ToString());
+    EventManager::FireLevelEvent(EventManager::LevelEventType::HintUsed, this, Payload::Of(*hint));
     if (!hint) return;
     if (LevelHud* hud = Hud()) hud->HideHelpButton(false);
     if (bar) bar->ActivateItem(hint->item, true);
@@ -782,6 +800,8 @@ engine::GameObject* Level::GetHintLocation(const std::optional<Hint>& h) const {
         }
     } else if (BaseComponent* target = h->component.Get()) {
         object = &target->gameObject();
+    } else if (Interactable* spot = h->interactable.Get()) {
+        object = &spot->gameObject();
     }
     if (!object) return nullptr;
     if (engine::GameObject* location = object->FindChild("HintLocation")) return location;
@@ -837,18 +857,22 @@ void Level::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, 
         value.Is<glm::vec3>() ? value.As<glm::vec3>() : glm::vec3(value.As<glm::vec2>(), 0.0f);
     const int sections = baseHapticsSections;
     if (sections > 0) {
+        // The sector the yaw stands in, counted round the circle, so that crossing north is
+        // one step like any other rather than a run of them.
         const float sector = 360.0f / static_cast<float>(sections);
-        const float a = Wrap360(baseRotation);
-        if (a < sector * static_cast<float>(currentSection))
-            OnSectorChange(-1);
-        else if (a > sector * static_cast<float>(currentSection + 1))
-            OnSectorChange(+1);
+        const int now = std::clamp(static_cast<int>(Wrap360(baseRotation) / sector), 0, sections - 1);
+        int step = now - currentSection;
+        if (step > sections / 2) step -= sections;
+        if (step < -(sections / 2)) step += sections;
+        if (step != 0) OnSectorChange(step > 0 ? +1 : -1);
+        currentSection = now;
     }
     targetBaseRotation += delta.x / DragPerDegree;
 }
 
 void Level::OnSectorChange(int valueChange) {
-    currentSection += valueChange;
+    const int sections = std::max(1, baseHapticsSections);
+    currentSection = ((currentSection + valueChange) % sections + sections) % sections;
     if (Haptics::enabled) Haptics::TriggerImpactMedium();
 }
 
@@ -902,12 +926,8 @@ void Level::InitAR() {
     // the developer path, which keeps looking through it.
     if (GameCamera* rig = gameCamera.Get()) {
         if (!ARTestMode()) {
-            if (engine::Light* light = rig->gameObject().GetComponentInChildren<engine::Light>(true)) {
-                engine::GameObject* arCamera = AR::instance ? AR::instance->cameraObject.Get() : nullptr;
-                if (arCamera) light->transform().SetParent(&arCamera->transform(), false);
-                light->shadows = false;
-                flashlight = engine::Ref<engine::Light>(light);
-            }
+            if (engine::Light* light = rig->gameObject().GetComponentInChildren<engine::Light>(true))
+                if (AR* session = ar.Get()) session->SetLight(light);
             rig->gameObject().SetActive(false);
         }
     }
@@ -935,15 +955,8 @@ void Level::InitAR() {
 
 void Level::OnARFrame(const engine::ArFrame& frame) {
     AR* session = AR::instance;
-    if (!session || session->state < 0) return;
-    engine::GameObject* arCamera = session->cameraObject.Get();
-    if (!arCamera) return;
-    arCamera->transform().SetLocalPosition(frame.camera.position);
-    arCamera->transform().SetLocalRotation(frame.camera.rotation);
-    if (engine::Light* light = flashlight.Get(); light && frame.light.ambient) {
-        light->intensity = frame.light.ambientIntensity / LightIntensityNorm;
-        light->colorTemperature = frame.light.ambientColorTemperature;
-    }
+    if (!session || session->state < 0 || !session->cameraObject) return;
+    session->FollowFrame(frame);
     if (session->state != 0 && session->state != 1) return;
     engine::ArSession* platform = WorldService<engine::ArSession>();
     if (!platform) return;

@@ -185,6 +185,8 @@ public:
     void Lock(bool flag = true, float duration = 8.0f);
     void LockTimeOut();
     void EndCutScene();
+    // The help button comes back when the running cut-scene ends (it is put away meanwhile).
+    void ShowHelpButtonAfterCutScene() { helpHiddenForCutScene = true; }
     void Shake(float size = 1.0f, float time = 2.0f, bool vibrate = true);
 
     // ---- completion
@@ -214,7 +216,9 @@ public:
     void Appear();
     void Appeared();
     void PlayAR();
-    void ResetAR();
+    // Back to looking for the floor; nothing while locked or complete. Levels with an AR
+    // tutorial stop it here first.
+    virtual void ResetAR();
     void SetStandHeight(float position, bool instant = false);
     void ActivateViewsARMode();
     void OnSectorChange(int valueChange);
@@ -268,8 +272,8 @@ private:
     EventSubscription touchEvents;
     EventSubscription systemEvents;
     engine::Ref<engine::PostProcessVolume> volume;
-    engine::Ref<engine::Light> flashlight;  // follows the AR camera
     engine::Subscription arFrames;
+    bool helpHiddenForCutScene = false;  // a cut-scene took the help button away
 };
 
 // Registers the level base ("Level"), the AR session ("AR") and stand ("Stand"), the inventory

@@ -28,6 +28,8 @@ public:
     virtual void ResetHelpButton() = 0;
     virtual void HideHelpButton(bool instant) = 0;
     virtual void ShowHelpButton() = 0;
+    // The help button is shown and answers (not put away).
+    virtual bool IsHelpButtonShown() const = 0;
     // Points the hint arrow at a location; null hides it.
     virtual void ShowHintArrow(engine::GameObject* location, bool targetIsUI) = 0;
     virtual void HideHintArrow() = 0;

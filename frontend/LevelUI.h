@@ -108,6 +108,7 @@ public:
     void HideGemPanel();
     void LockUI(bool flag) override { locked = flag; }
     bool IsUILocked() const override { return locked; }
+    bool IsHelpButtonShown() const override { return helpButtonEnabled; }
     void Show(bool flag);
 
     // ---- debug shortcut: reached from tests only (no button, key or scene data calls it)

@@ -40,12 +40,10 @@ void Level16::Init() {
     // The exit must wait for the open door whatever the scene says: one tap on it now would
     // finish the level.
     if (Interactable* exitSpot = exitInteractable.Get()) exitSpot->Enable(false);
-    previousState = state;
 }
 
 void Level16::StartToPlay() {
     Level::StartToPlay();
-    previousState = state;
     if (dontShowTutorial) return;
     if (InNormalMode()) {
         if (Tutorial* t = tutorial.Get()) t->StartTutorial(this, tutorialHud.Get());
@@ -59,13 +57,10 @@ void Level16::StartToPlay() {
     }
 }
 
-void Level16::Update() {
-    Level::Update();
-    // Going back to placing the room in AR stops the AR tutorial; the next start of play
-    // continues it.
-    if (previousState == LevelState::Play && state != LevelState::Play && state != LevelState::Complete)
-        if (TutorialAR* t = tutorialAr.Get(); t && t->active) t->StopTutorial();
-    previousState = state;
+void Level16::ResetAR() {
+    if (IsLocked() || IsComplete()) return;
+    if (TutorialAR* t = tutorialAr.Get(); t && t->active) t->StopTutorial();
+    Level::ResetAR();
 }
 
 void Level16::HandleViewEvent(EventManager::ViewEventType type, View* view, const Payload& data) {

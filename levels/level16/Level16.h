@@ -39,6 +39,9 @@ public:
     void StartToPlay() override;
     void HandleViewEvent(EventManager::ViewEventType type, View* view, const Payload& data) override;
     void EnableExitInteractable() override;
+    // Going back to placing the room in AR stops the AR tutorial; the next start of play
+    // continues it.
+    void ResetAR() override;
 
     // Shows or hides the exit as a whole.
     void EnableExit(bool enable);
@@ -51,12 +54,9 @@ public:
     // Opens the wings cut-scene after 1 s and starts it.
     void StartWingsCutSceneDebug();
 
-    void Update() override;
-
 private:
     // Disables a view and the room target that opens it.
     void EnableViewAndSpot(const View* view, bool flag);
-    LevelState previousState = LevelState::DetectGround;
 };
 
 }  // namespace game

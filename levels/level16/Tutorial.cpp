@@ -219,10 +219,14 @@ void Tutorial::PauseTutorial() {
     TutorialHud* hud = textBox.Get();
     if (hud) hud->Hide();
     if (l) l->ActivateViewComponents(true);
-    if (hud) hud->ShowHelpButton();
+    const View* open = l ? l->currentView.Get() : nullptr;
+    // Over a cut-scene the help button waits for its end, as the back button does.
+    if (open && open->isCutScene)
+        l->ShowHelpButtonAfterCutScene();
+    else if (hud)
+        hud->ShowHelpButton();
     if (!l) return;
     l->canShowBack = true;
-    const View* open = l->currentView.Get();
     if (!open) return;
     // A cut-scene has no way back: its own end returns the camera. The pause may fall into one
     // (the lever pulled right after the explore instruction), and must not offer the button.

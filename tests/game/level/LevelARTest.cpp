@@ -7,8 +7,11 @@
 
 #include "core/AR.h"
 #include "core/Game.h"
+#include "core/Haptics.h"
 #include "core/Main.h"
 #include "engine/platform/SimulatedArSession.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Transform.h"
 #include "framework/BaseComponent.h"
 #include "framework/GameCamera.h"
@@ -100,6 +103,22 @@ TEST_F(LevelARTest, TheSimulatedSessionTakesTheLevelThroughItsPlacementStates) {
     ASSERT_NE(stand(), nullptr);
     EXPECT_TRUE(stand()->gameObject().activeSelf());
 
+    // The AR camera draws with the session's lens, and the light under the game camera now
+    // follows it, lit by the session's estimate of the room's light.
+    session->SetProjection(45.0f, 0.5625f, 0.1f, 100.0f);
+    engine::ArLightEstimate estimate;
+    estimate.ambientIntensity = 1600.0f;
+    estimate.ambientColorTemperature = 5000.0f;
+    session->SetLightEstimate(estimate);
+    h->Frames(2);
+    EXPECT_NEAR(Get<engine::Camera>("/Main/AR/ARCamera")->fieldOfView, 45.0f, 0.01f);
+    engine::Light* flashlight = game::AR::instance->flashlight.Get();
+    ASSERT_NE(flashlight, nullptr);
+    EXPECT_EQ(flashlight->transform().parent(), &Find("/Main/AR/ARCamera")->transform());
+    EXPECT_FALSE(flashlight->shadows);
+    EXPECT_NEAR(flashlight->intensity, 2.0f, 1e-4f);
+    EXPECT_NEAR(flashlight->colorTemperature, 5000.0f, 1e-3f);
+
     // Play before the room has risen does nothing.
     level()->PlayAR();
     EXPECT_EQ(level()->state, State::Place);
@@ -138,6 +157,33 @@ TEST_F(LevelARTest, TheSimulatedSessionTakesTheLevelThroughItsPlacementStates) {
     EXPECT_NEAR(level()->baseRotation, 80.0f, 1e-4f);
     EXPECT_NEAR(content()->transform().eulerAngles().y, 80.0f, 0.01f);
 
+    // Turning the base round: one haptic pulse per sector of the eight, in either direction,
+    // and crossing north counts as one sector like any other.
+    {
+        const bool hapticsWere = game::Haptics::enabled;
+        game::Haptics::enabled = true;
+        engine::Device& device = h->engine().platform.device;
+        auto turn = [&](float pixels, int events) {
+            for (int i = 0; i < events; ++i) {
+                stand()->dragBase->DispatchEvent(game::ComponentEventType::Update,
+                                                 glm::vec3(pixels, 0.0f, 0.0f));
+                h->Frames(10);
+            }
+        };
+        turn(60.0f, 2);  // settle at 60 degrees, in sector 1
+        const int before = device.hapticMediumCount();
+        ASSERT_EQ(level()->currentSection, 1);
+        turn(-60.0f, 36);  // 360 degrees back round, through north
+        h->Wait(1.0f);
+        turn(0.0f, 1);
+        EXPECT_EQ(level()->currentSection, 1) << "a full turn comes back to the same sector";
+        EXPECT_EQ(device.hapticMediumCount() - before, 8) << "one pulse per sector passed";
+        const int settled = device.hapticMediumCount();
+        turn(0.0f, 5);
+        EXPECT_EQ(device.hapticMediumCount(), settled) << "standing still gives no pulse";
+        game::Haptics::enabled = hapticsWere;
+    }
+
     // Reset is refused while locked, and otherwise starts the search again.
     level()->Lock(true, 8.0f);
     level()->ResetAR();
@@ -150,6 +196,13 @@ TEST_F(LevelARTest, TheSimulatedSessionTakesTheLevelThroughItsPlacementStates) {
     EXPECT_EQ(level()->state, State::DetectGround);
     h->Frames(2);
     EXPECT_EQ(level()->state, State::Place);
+
+    // The completion cover ends the AR level; other covers leave it.
+    game::EventManager::FireSystemEvent(game::EventManager::SystemEventType::TransitionInComplete, 4);
+    EXPECT_EQ(game::AR::instance->state, static_cast<int>(State::Place));
+    game::EventManager::FireSystemEvent(game::EventManager::SystemEventType::TransitionInComplete, 1);
+    EXPECT_EQ(game::AR::instance->state, -1);
+    EXPECT_FALSE(Find("/Main/AR/ARCamera")->activeSelf());
 }
 
 }  // namespace

@@ -241,6 +241,25 @@ TEST_F(LevelFlowTest, ACutSceneWithAParentButNoTargetEndsBackInItsParent) {
     EXPECT_EQ(bus->LevelInts(LevelEvent::OpenView).back(), 0);
 }
 
+// A cut-scene has no way back and takes no hints, so the back and help buttons are put away
+// while it runs (not left showing and inert), and the help button comes back at its end.
+TEST_F(LevelFlowTest, ACutSceneEnteredFromAViewPutsTheBackAndHelpButtonsAway) {
+    View(2)->parent = engine::Ref<game::View>(View(0));
+    Open(0);
+    ASSERT_TRUE(hud()->backBtn->activeSelf()) << "the view shows its back button";
+    ASSERT_TRUE(hud()->helpButtonEnabled);
+    level()->OpenView(2, false);
+    EXPECT_FALSE(hud()->backBtn->activeSelf());
+    EXPECT_FALSE(hud()->helpButtonEnabled);
+    level()->ShowBackButton();
+    EXPECT_FALSE(hud()->backBtn->activeSelf()) << "nothing brings the back button over a cut-scene";
+    h->Wait(2.1f);
+    EXPECT_EQ(level()->currentView.Get(), View(0));
+    EXPECT_TRUE(hud()->helpButtonEnabled);
+    h->Wait(1.0f);
+    EXPECT_TRUE(hud()->backBtn->activeSelf()) << "back in the view, its back button returns";
+}
+
 TEST_F(LevelFlowTest, EndingACutSceneWithNoViewOpenDoesNothing) {
     level()->EndCutScene();
     EXPECT_EQ(level()->currentView.Get(), nullptr);

@@ -4,8 +4,11 @@
 // that falls into the wings' cut-scene, and the restart on every play.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/EventManager.h"
 #include "core/Game.h"
+#include "engine/render/Camera.h"
 #include "framework/GameCamera.h"
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
@@ -184,6 +187,39 @@ TEST_F(TutorialTest, AnItemNotHeldGetsTheInstructionWithoutAPointer) {
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
+// The tutorial locks the camera before the machine step, so the move into the machine is the
+// rig's first-move kind: its smoothing time is initialViewZoomTime (1.5 s), not viewZoomTime.
+// A critically damped glide with that smoothing time covers 90 % of the way in about 2.9 s;
+// the time it took is recorded with the test's output, not asserted.
+TEST_F(TutorialTest, TheLockedCameraGlidesIntoTheMachineWithTheFirstMoveTime) {
+    PlayLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    TakePaintingGear();
+    Wait(0.8f);
+    ASSERT_TRUE(SwipeUntil(60.0f, [this] { return tutorial()->currentStep != Tutorial::SWIPE_TO_LOOK; }));
+    Wait(0.8f);
+    ASSERT_EQ(tutorial()->currentStep, Tutorial::ZOOM_ON_MACHINE);
+    ASSERT_EQ(rig()->mode, game::GameCamera::CameraMode::Start);
+    auto eye = [] { return engine::Camera::main()->transform().position(); };
+    const glm::vec3 from = eye();
+    Tap(path::Spot("MachineSpot"));
+    ASSERT_EQ(OpenViewId(), 6);
+    EXPECT_EQ(rig()->mode, game::GameCamera::CameraMode::View);
+    EXPECT_FLOAT_EQ(rig()->RigAnimation().time_total, 1.5f);
+    // Where it settles, and how long it took to come nine tenths of the way.
+    std::vector<glm::vec3> path;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        h->Frames(1);
+        path.push_back(eye());
+    }
+    const float whole = glm::distance(from, path.back());
+    ASSERT_GT(whole, 0.01f);
+    size_t frames = 0;
+    while (frames < path.size() && glm::distance(from, path[frames]) < 0.9f * whole) ++frames;
+    RecordProperty("secondsToNineTenthsOfTheMachineGlide",
+                   std::to_string(static_cast<float>(frames + 1) / 60.0f));
+}
+
 TEST_F(TutorialTest, APauseDuringTheWingsCutSceneOffersNoBackButton) {
     PlayLevel();
     ASSERT_FALSE(HasFatalFailure());
@@ -203,9 +239,13 @@ TEST_F(TutorialTest, APauseDuringTheWingsCutSceneOffersNoBackButton) {
     ASSERT_TRUE(WaitUntil([this] { return !tutorial()->stepInProgress; }, 4.0f));
     EXPECT_EQ(OpenViewId(), 3);
     EXPECT_FALSE(hud()->backShown);
-    if (const game::LevelUI* display = game::LevelUI::instance; display && display->backBtn) {
-        EXPECT_FALSE(display->backBtn->activeSelf());
-    }
+    const game::LevelUI* display = game::LevelUI::instance;
+    ASSERT_TRUE(display && display->backBtn);
+    EXPECT_FALSE(display->backBtn->activeSelf());
+    EXPECT_FALSE(display->helpButtonEnabled) << "no help button over the cut-scene either";
+    // Once the wings have lifted the cage and the camera is back in the room, help is offered.
+    ASSERT_TRUE(WaitUntil([this] { return OpenViewId() == -1; }, 10.0f));
+    EXPECT_TRUE(display->helpButtonEnabled);
 }
 
 TEST_F(TutorialTest, EveryPlayOfTheLevelStartsTheTutorialAfresh) {

@@ -11,7 +11,8 @@ void LineDragPuzzle::Init() {
     for (Line& line : lines) line.Init();
     DragObject* piece = dragObject.Get();
     if (!piece) {
-        engine::Log::Warning("LineDragPuzzle " + gameObject().Path() + ": no dragObject; its rails lead nowhere");
+        engine::Log::Warning("LineDragPuzzle " + gameObject().Path() +
+                             ": no dragObject; its rails lead nowhere");
         return;
     }
     piece->SetLines(lines);

@@ -69,7 +69,7 @@ GlRenderer::GlRenderer(Window& target) : window(target) {
                                           shaders::kSurfaceFragment, "#define DISSOLVE\n");
     const bool compositing =
         composite.Build("composite", shaders::kScreenVertex, shaders::kCompositeFragment) &&
-        sky.Build("sky", shaders::kScreenVertex, shaders::kSkyFragment) &&
+        sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) &&
         worldText.Build("world text", shaders::kSurfaceVertex, shaders::kWorldTextFragment);
     glGenSamplers(1, &repeatSampler);
     glSamplerParameteri(repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -144,7 +144,7 @@ void GlRenderer::Render(World& world) {
             if (!slot->Ensure(size, GL_RGBA8, true)) continue;
             slot->Bind();
             const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-            Clear(frame, target, aspect);
+            Clear(frame, target);
             DrawScene(frame, *target, aspect, target->targetTexture);
             target->MarkRendered(world.time.frameCount);
             ++lastStats.textureCameras;
@@ -161,7 +161,7 @@ void GlRenderer::Render(World& world) {
     }
     const float aspect = static_cast<float>(sceneSize.x) / static_cast<float>(sceneSize.y);
     const int textureCameras = lastStats.textureCameras;
-    Clear(frame, camera, aspect);
+    Clear(frame, camera);
     if (camera && isReady) DrawScene(frame, *camera, aspect, std::string());
     lastStats.textureCameras = textureCameras;
 
@@ -210,35 +210,39 @@ void GlRenderer::Render(World& world) {
                       "renderer: OpenGL reported error " + std::to_string(error));
 }
 
-void GlRenderer::Clear(const RenderFrame& frame, const Camera* camera, float aspect) {
-    const bool skyBehind = camera && camera->clearFlags == CameraClearFlags::Skybox;
+void GlRenderer::Clear(const RenderFrame& frame, const Camera* camera) {
     const glm::vec4 clear = camera           ? camera->clearColor
                             : frame.settings ? frame.settings->SkyTint()
                                              : glm::vec4(0, 0, 0, 1);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!skyBehind || !isReady || !sky.Use()) return;
+}
+
+void GlRenderer::DrawSky(const RenderFrame& frame, const Camera& camera, const glm::mat4& viewProjection) {
+    if (camera.clearFlags != CameraClearFlags::Skybox || !sky.Use()) return;
     const Material skybox = frame.settings ? frame.settings->skybox : RenderSettings::DefaultSkybox();
     // Without settings the default sky, untinted.
     const glm::vec4 tint = frame.settings ? frame.settings->SkyTint() : skybox.color;
-    const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
     sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
-    sky.Set("uEyePosition", camera->transform().position());
+    sky.Set("uEyePosition", camera.transform().position());
     sky.Set("uSkyColor", glm::max(tint, glm::vec4(0.0f)));
     sky.Set("uTexture", 0);
     const Sampled texture = TextureFor(skybox.texture, std::string());
     sky.Set("uTextured", texture.id ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.id);
-    glDisable(GL_DEPTH_TEST);
+    // Drawn at the far plane after the opaque surfaces, so only the pixels they left are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera, float aspect,
@@ -296,6 +300,7 @@ void GlRenderer::DrawScene(const RenderFrame& frame, const Camera& camera, float
     lastStats.opaque = static_cast<int>(opaque.size());
     solids.Draw(frame, viewProjection, eyePosition);
     current = nullptr;
+    DrawSky(frame, camera, viewProjection);
 
     if (!blended.empty()) {
         glEnable(GL_BLEND);

@@ -96,7 +96,8 @@ private:
         bool flipped = false;
     };
 
-    void Clear(const RenderFrame& frame, const Camera* camera, float aspect);
+    void Clear(const RenderFrame& frame, const Camera* camera);
+    void DrawSky(const RenderFrame& frame, const Camera& camera, const glm::mat4& viewProjection);
     // `drawingInto`: the target texture being drawn, which no surface may show meanwhile.
     void DrawScene(const RenderFrame& frame, const Camera& camera, float aspect,
                    const std::string& drawingInto);

@@ -144,6 +144,16 @@ void main() {
 )";
 
 // ---- the sky: behind everything, from the view direction ---------------------------------------
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    // The full-screen triangle on the far plane, where only what nothing covers is left.
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 in vec2 vUv;
 uniform mat4 uInverseViewProjection;

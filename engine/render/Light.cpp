@@ -21,7 +21,8 @@ float Light::ReachAt(const glm::vec3& point) const {
     const float distance = glm::length(offset);
     const float x = distance / range;
     if (x >= 1.0f) return 0.0f;
-    const float falloff = (1.0f - x * x) * (1.0f - x * x);
+    // Inverse-square-like near the light, windowed so it reaches nothing exactly at the range.
+    const float falloff = (1.0f - x * x) * (1.0f - x * x) / (1.0f + FalloffSteepness * x * x);
     if (type == LightType::Point || distance < 1e-6f) return falloff;
     const float half = Clamp(spotAngle, 0.0f, 179.0f) * 0.5f * Deg2Rad;
     const float outer = std::cos(half);

@@ -24,9 +24,11 @@ public:
     // the intensity (alpha left at 1).
     glm::vec3 EffectiveColor() const;
     // The share (0..1) of a point or spot light's colour that reaches `point`: it falls off
-    // smoothly to nothing at the range and, for a spot, towards the edge of the cone. The
+    // steeply near the light, to nothing at the range and, for a spot, towards the edge of the cone. The
     // sun reaches everywhere (1). The window renderer's shader uses the same curve.
     float ReachAt(const glm::vec3& point) const;
+    // How fast the light fades with distance: at a fifth of the range half of it is left.
+    static constexpr float FalloffSteepness = 25.0f;
     // The spot cone's edge softness: the inner cone, at full light, is this share of the angle.
     static constexpr float SpotInnerShare = 0.8f;
 

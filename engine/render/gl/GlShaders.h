@@ -119,7 +119,7 @@ void main() {
         float distanceSq = dot(toLight, toLight);
         float xSq = distanceSq * uLightPosition[i].w;
         if (xSq >= 1.0) continue;
-        float reach = (1.0 - xSq) * (1.0 - xSq);
+        float reach = (1.0 - xSq) * (1.0 - xSq) / (1.0 + 25.0 * xSq);  // Light::ReachAt
         vec3 l = toLight * inversesqrt(max(distanceSq, 1e-10));
         if (uLightCone[i].w > -1.5) {
             // The cone: full light inside the inner angle, none beyond the outer one.

@@ -118,7 +118,7 @@ TEST_F(GalleryRender, APointLightBrightensTheFloorNearItAndNotFarAway) {
 
     // Its intensity (a tween's target) shows as well: dimmed, the floor under it is darker.
     red.SetActive(true);
-    red.GetComponent<engine::Light>()->intensity = 0.5f;
+    red.GetComponent<engine::Light>()->intensity = 2.0f;
     const glm::u8vec4 dimmed = PixelOf(Draw(), under);
     EXPECT_LT(dimmed.r, nearLit.r - 40) << Describe(dimmed);
     EXPECT_GT(dimmed.r, nearDark.r + 20) << Describe(dimmed);

@@ -42,10 +42,10 @@ TEST_F(LightingTest, PointAndSpotLightsFadeOutAtTheirRangeAndTheSpotAtItsConeEdg
     for (const Case& c :
          {Case{LightType::Directional, {0, 0, 100}, 1.0f, 1.0f},
           Case{LightType::Point, {0, 0, 0.01f}, 0.99f, 1.0f},
-          Case{LightType::Point, {0, 2, 0}, 0.5624f, 0.5626f},  // (1 - (1/2)^2)^2
+          Case{LightType::Point, {0, 2, 0}, 0.0775f, 0.0777f},  // (1 - (1/2)^2)^2 / (1 + 25 (1/2)^2)
           Case{LightType::Point, {0, -4, 0}, 0.0f, 0.0f}, Case{LightType::Point, {5, 0, 0}, 0.0f, 0.0f},
-          Case{LightType::Spot, {0, 0, 2}, 0.5624f, 0.5626f},
-          Case{LightType::Spot, {inside, 0, 2}, 0.5f, 0.5626f},
+          Case{LightType::Spot, {0, 0, 2}, 0.0775f, 0.0777f},
+          Case{LightType::Spot, {inside, 0, 2}, 0.06f, 0.0777f},
           Case{LightType::Spot, {outside, 0, 2}, 0.0f, 0.0f},
           Case{LightType::Spot, {0, 0, -2}, 0.0f, 0.0f}}) {
         light->type = c.type;

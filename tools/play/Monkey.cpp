@@ -1,5 +1,6 @@
 #include "tools/play/Monkey.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <random>
@@ -33,6 +34,7 @@ namespace {
 struct Target {
     engine::GameObject* object = nullptr;
     glm::vec2 point{0.0f};
+    bool cover = false;  // a canvas element over most of the screen (a backdrop, a fading cover)
 };
 
 // What a player could tap now: interactable canvas buttons and the switched-on pieces of the
@@ -47,6 +49,8 @@ bool Avoided(const engine::GameObject* object, const std::vector<std::string>& a
 
 std::vector<Target> Tappables(harness::Harness& h, const std::vector<std::string>& avoid) {
     std::vector<Target> found;
+    const float screenArea =
+        static_cast<float>(h.engine().screen.width()) * static_cast<float>(h.engine().screen.height());
     auto visit = [&](engine::GameObject& go) {
         if (!go.activeInHierarchy()) return false;
         bool candidate = false;
@@ -59,8 +63,14 @@ std::vector<Target> Tappables(harness::Harness& h, const std::vector<std::string
                 candidate = piece->isEnabled && piece->isActivated;
         }
         if (candidate && !Avoided(&go, avoid))
-            if (const auto point = h.ScreenPointOf(go); point && h.Reaches(go, *point))
-                found.push_back({&go, *point});
+            if (const auto point = h.ScreenPointOf(go); point && h.Reaches(go, *point)) {
+                bool cover = false;
+                if (const auto* rect = go.GetComponent<engine::RectTransform>()) {
+                    const engine::UiRect area = rect->screenRect();
+                    cover = area.width() * area.height() >= 0.8f * screenArea;
+                }
+                found.push_back({&go, *point, cover});
+            }
         return true;
     };
     h.world().scenes.persistentScene().VisitAll(visit);
@@ -118,7 +128,10 @@ public:
             ++result.actions;
             const float elapsed =
                 static_cast<float>(h.world().time.frameCount - before) * engine::Engine::kHeadlessStep;
-            idle = targets.empty() ? idle + elapsed : 0.0f;
+            // Only covers to tap (a black screen that swallows taps) is as stuck as nothing at all.
+            const bool nothing =
+                std::all_of(targets.begin(), targets.end(), [](const Target& t) { return t.cover; });
+            idle = nothing ? idle + elapsed : 0.0f;
             if (idle > options.stuckSeconds) {
                 engine::Scene* scene = h.world().scenes.activeScene();
                 return Fail(result, "stuck: nothing to tap for " + std::to_string(static_cast<int>(idle)) +

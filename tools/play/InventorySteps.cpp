@@ -104,6 +104,8 @@ std::string Describe(const Hint& hint) {
     std::string text = Hint::TypeName(hint.hintType);
     if (const BaseComponent* component = hint.component.Get()) {
         text += " " + component->gameObject().Path();
+    } else if (const Interactable* spot = hint.interactable.Get()) {
+        text += " " + spot->gameObject().Path();
     } else if (const View* view = Level::instance ? Level::instance->GetView(hint.viewId) : nullptr) {
         text += " " + view->gameObject().Path();
     } else {

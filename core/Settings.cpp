@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/RecordFields.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -131,13 +132,13 @@ void Settings::RegisterRecords() {
 Settings Settings::Parse(std::string_view json, const std::string& fileName) {
     RegisterRecords();
     Settings settings;
-    Json root;
-    try {
-        root = Json::parse(json.begin(), json.end());
-    } catch (const std::exception& ex) {
-        Log::Error(fileName + ": not readable as JSON (" + ex.what() + "); every setting keeps its default");
+    std::string readError;
+    std::optional<Json> document = engine::JsonReader::Parse(json, fileName, readError);
+    if (!document) {
+        Log::Error(readError + "; every setting keeps its default");
         return settings;
     }
+    const Json& root = *document;
     if (!root.is_object()) {
         Log::Error(fileName + ": expected a JSON object of settings; every setting keeps its default");
         return settings;
@@ -155,8 +156,9 @@ Settings Settings::Parse(std::string_view json, const std::string& fileName) {
         field.read(settings, *it, ctx);
     }
     for (const std::string& error : ctx.Errors()) Log::Warning(error + "; the default stays");
-    for (const auto& [key, value] : root.items()) {
-        const auto& fields = SettingFields();
+    const auto& fields = SettingFields();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& key = it.key();
         const bool known =
             std::any_of(fields.begin(), fields.end(), [&](const SettingField& f) { return f.name == key; });
         if (!known) Log::Warning(fileName + ": " + key + ": not a setting; ignored");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
@@ -33,20 +34,6 @@ std::optional<std::string> ReadWholeFile(const std::string& file) {
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return text.str();
-}
-
-// Line and column (from 1) of a byte offset, as an editor shows them.
-std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
 }
 
 }  // namespace
@@ -106,17 +93,10 @@ std::optional<nlohmann::json> Resources::ReadJson(const std::string& path) const
         Log::Error("resource \"" + path + "\" could not be read");
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& ex) {
-        // The byte offset points just past the offending character.
-        const auto [line, column] = LineAndColumn(*text, ex.byte > 0 ? ex.byte - 1 : 0);
-        std::string reason = ex.what();
-        if (const size_t at = reason.find(": "); at != std::string::npos) reason = reason.substr(at + 2);
-        Log::Error(path + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                   reason);
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> document = JsonReader::Parse(*text, path, error);
+    if (!document) Log::Error(error);
+    return document;
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder,

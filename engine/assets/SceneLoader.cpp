@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/log/Log.h"
 
@@ -91,7 +92,10 @@ std::unique_ptr<Scene> SceneLoader::LoadDocument(const Json& document, const std
         });
 
     std::vector<AuthoredObject> roots;
-    if (!document.is_object()) {
+    if (JsonReader::NestsDeeperThan(document, JsonReader::kDepthLimit)) {
+        // Reading, copying and describing walk the tree by recursion; a tree this deep is no scene.
+        ctx.Error("nested deeper than " + std::to_string(JsonReader::kDepthLimit) + " levels; refused");
+    } else if (!document.is_object()) {
         ctx.Error("expected an object with \"objects\", got " + detail::Describe(document));
     } else {
         for (const auto& [key, value] : document.items()) {

@@ -51,11 +51,18 @@ bool ReadNumber(const Json& j, double& out) {
     return std::isfinite(out);
 }
 
+bool ReadFloat(const Json& j, float& out) {
+    double v;
+    if (!ReadNumber(j, v) || !FitsIn<float>(v)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
 bool ReadFloats(const Json& j, float* out, int count) {
     if (!j.is_array() || static_cast<int>(j.size()) != count) return false;
     for (int i = 0; i < count; ++i) {
         double v;
-        if (!ReadNumber(j[i], v)) return false;
+        if (!ReadNumber(j[i], v) || !FitsIn<float>(v)) return false;
         out[i] = static_cast<float>(v);
     }
     return true;
@@ -78,7 +85,7 @@ bool ReadColor(const Json& j, glm::vec4& out) {
         float v[4] = {0, 0, 0, 1};
         for (size_t i = 0; i < j.size(); ++i) {
             double d;
-            if (!ReadNumber(j[i], d)) return false;
+            if (!ReadNumber(j[i], d) || !FitsIn<float>(d)) return false;
             v[i] = static_cast<float>(d);
         }
         out = {v[0], v[1], v[2], v[3]};
@@ -87,9 +94,45 @@ bool ReadColor(const Json& j, glm::vec4& out) {
     return false;
 }
 
+namespace {
+
+// Writes `j` as JSON until `out` holds more than `budget` characters. Each level writes a
+// bracket before it goes deeper, so however deep or large the value, this stops early.
+void DumpShort(const Json& j, std::string& out, size_t budget) {
+    if (out.size() > budget) return;
+    if (j.is_array()) {
+        out += '[';
+        bool first = true;
+        for (const Json& item : j) {
+            if (out.size() > budget) return;
+            if (!first) out += ',';
+            first = false;
+            DumpShort(item, out, budget);
+        }
+        out += ']';
+    } else if (j.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : j.items()) {
+            if (out.size() > budget) return;
+            if (!first) out += ',';
+            first = false;
+            out += Json(key).dump() + ':';
+            DumpShort(value, out, budget);
+        }
+        out += '}';
+    } else {
+        out += j.dump();
+    }
+}
+
+}  // namespace
+
 std::string Describe(const Json& j) {
-    std::string text = j.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    constexpr size_t kShown = 60;
+    std::string text;
+    DumpShort(j, text, kShown);
+    if (text.size() > kShown) text = text.substr(0, kShown - 3) + "...";
     return text;
 }
 
@@ -121,17 +164,12 @@ bool FieldCodec<Curve>::Read(const Json& j, Curve& out, LoadContext& ctx) {
         if (k.is_object()) {
             linear = false;
             Curve::Key key;
-            double v;
-            if (!k.contains("time") || !detail::ReadNumber(k["time"], v))
+            if (!k.contains("time") || !detail::ReadFloat(k["time"], key.time))
                 return ctx.Error("curve key without a time"), false;
-            key.time = static_cast<float>(v);
-            if (!k.contains("value") || !detail::ReadNumber(k["value"], v))
+            if (!k.contains("value") || !detail::ReadFloat(k["value"], key.value))
                 return ctx.Error("curve key without a value"), false;
-            key.value = static_cast<float>(v);
-            if (k.contains("inTangent") && detail::ReadNumber(k["inTangent"], v))
-                key.inTangent = static_cast<float>(v);
-            if (k.contains("outTangent") && detail::ReadNumber(k["outTangent"], v))
-                key.outTangent = static_cast<float>(v);
+            if (k.contains("inTangent")) detail::ReadFloat(k["inTangent"], key.inTangent);
+            if (k.contains("outTangent")) detail::ReadFloat(k["outTangent"], key.outTangent);
             keys.push_back(key);
             continue;
         }

@@ -3,9 +3,11 @@
 // scene data may call by name (animation events, canvas bindings). Every module registers
 // its types from one function (RegisterRenderComponents, ...); the loader reads fields by
 // name and reports a wrong value with the file, the object path and the field.
+#include <cmath>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -61,7 +63,21 @@ private:
 };
 
 namespace detail {
+// Whether a finite double lies within what N holds, so converting it is defined.
+template <class N>
+constexpr bool FitsIn(double v) {
+    if constexpr (std::is_integral_v<N>) {
+        // The bounds are powers of two, exact as doubles: [min, max + 1).
+        constexpr double low = static_cast<double>(std::numeric_limits<N>::min());
+        constexpr double high = static_cast<double>(std::numeric_limits<N>::max() / 2 + 1) * 2.0;
+        return v >= low && v < high;
+    } else {
+        return v >= -static_cast<double>(std::numeric_limits<N>::max()) &&
+               v <= static_cast<double>(std::numeric_limits<N>::max());
+    }
+}
 bool ReadNumber(const Json& j, double& out);
+bool ReadFloat(const Json& j, float& out);  // a number that fits a float
 bool ReadFloats(const Json& j, float* out, int count);
 bool ReadColor(const Json& j, glm::vec4& out);  // "#rrggbb", "#rrggbbaa" or [r, g, b(, a)]
 std::string Describe(const Json& j);
@@ -158,12 +174,22 @@ struct FieldCodec<bool> {
 
 template <class N>
 struct FieldCodec<N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>>> {
+    static std::string RangeText() {
+        if constexpr (std::is_integral_v<N>)
+            return "a whole number from " + std::to_string(std::numeric_limits<N>::min()) + " to " +
+                   std::to_string(std::numeric_limits<N>::max());
+        else
+            return "a single-precision number";
+    }
     static bool Read(const Json& j, N& out, LoadContext& ctx) {
         double v;
         if (!detail::ReadNumber(j, v))
             return ctx.Error("expected a number, got " + detail::Describe(j)), false;
+        if (!detail::FitsIn<N>(v))
+            return ctx.Error("number out of range: " + detail::Describe(j) + " does not fit " + RangeText()),
+                   false;
         if constexpr (std::is_integral_v<N>) {
-            if (v != static_cast<double>(static_cast<long long>(v)))
+            if (v != std::trunc(v))
                 return ctx.Error("expected a whole number, got " + detail::Describe(j)), false;
         }
         out = static_cast<N>(v);
@@ -237,7 +263,11 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         double v;
         if (detail::ReadNumber(j, v)) {
-            out = static_cast<E>(static_cast<long long>(v));
+            using U = std::underlying_type_t<E>;
+            if (!detail::FitsIn<U>(v) || v != std::trunc(v))
+                return ctx.Error("expected a name or a whole number that fits, got " + detail::Describe(j)),
+                       false;
+            out = static_cast<E>(static_cast<U>(v));
             return true;
         }
         return ctx.Error("expected a name or a number, got " + detail::Describe(j)), false;

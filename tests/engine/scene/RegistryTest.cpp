@@ -104,3 +104,74 @@ TEST(ComponentRegistry, ReadsTypedFieldsAndReportsWrongValuesWithTheirPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers a field's type cannot hold are refused with a message instead of being converted
+// (converting them is undefined and gave arbitrary values).
+TEST(ComponentRegistry, NumbersOutsideTheFieldsRangeAreRefused) {
+    RegisterSample();
+    World world;
+    world.MakeCurrent();
+    Scene scene("S");
+    GameObject* a = scene.CreateObject("A");
+    auto* sample = static_cast<Sample*>(a->AddComponent(ComponentRegistry::Instance().Create("Sample")));
+    struct Case {
+        const char* field;
+        Json value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"id", 2147483647, true},
+        {"id", -2147483648LL, true},
+        {"id", 2147483648LL, false},
+        {"id", -2147483649LL, false},
+        {"id", 1e300, false},
+        {"id", -1e19, false},
+        {"id", 9.3e18, false},
+        {"speed", 1e300, false},
+        {"speed", -1e39, false},
+        {"speed", 3.4e38, true},
+        {"reaction", 1e300, false},
+        {"reaction", 1, true},
+        {"reaction", 1.5, false},
+        {"curve", Json::parse("[[0, 1e300]]"), false},
+        {"pose", Json{{"eye", {0, 1e300, 0}}}, false},
+    };
+    for (const Case& c : cases) {
+        LoadContext ctx;
+        ctx.file = "scenes/Test.json";
+        ctx.objectPath = "/A";
+        ctx.self = a;
+        sample->id = 7;
+        EXPECT_EQ(Set(*sample, c.field, c.value, ctx), c.accepted) << c.field << " " << c.value.dump();
+        EXPECT_EQ(ctx.HasErrors(), !c.accepted) << c.field << " " << c.value.dump();
+        if (!c.accepted) {
+            EXPECT_EQ(ctx.Errors()[0].rfind(std::string("scenes/Test.json: /A: ") + c.field, 0), 0u)
+                << ctx.Errors()[0];
+            if (std::string(c.field) == "id") {
+                EXPECT_EQ(sample->id, 7) << c.value.dump();
+            }
+        }
+    }
+}
+
+TEST(ComponentRegistry, AValueInAMessageIsShortHoweverLargeOrDeep) {
+    Json deep = Json::array();
+    Json* inner = &deep;
+    for (int i = 0; i < 100000; ++i) {
+        inner->push_back(Json::array());
+        inner = &inner->back();
+    }
+    Json wide = Json::array();
+    for (int i = 0; i < 100000; ++i) wide.push_back(i);
+    for (const Json* value : {&deep, &wide}) {
+        const std::string text = detail::Describe(*value);
+        EXPECT_LE(text.size(), 60u);
+        EXPECT_EQ(text.substr(text.size() - 3), "...");
+    }
+    EXPECT_EQ(detail::Describe(Json{{"a", 1}}), "{\"a\":1}");
+    EXPECT_EQ(detail::Describe(Json::parse("[1, \"x\", null]")), "[1,\"x\",null]");
+}
+
+}  // namespace

@@ -112,7 +112,7 @@ TEST(YawPitchDist, GetVectorGivesBackEveryLevelOrDownwardView) {
         EXPECT_NEAR(back.y, f.y, 1e-4f);
         EXPECT_NEAR(back.z, f.z, 1e-4f);
     }
-    // The Part's closed form: distance * (cos p sin y, -sin p, cos p cos y).
+    // The orbit's closed form: distance * (cos p sin y, -sin p, cos p cos y).
     const YawPitchDist ypd{0.3f, 0.7f, 4.0f};
     const Vec3 v = ypd.GetVector();
     EXPECT_NEAR(v.x, 4 * std::cos(0.7f) * std::sin(0.3f), 1e-5f);

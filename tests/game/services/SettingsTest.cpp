@@ -31,7 +31,7 @@ TEST_F(SettingsTest, TheShippedAssetReadsCleanlyWithTheAuthoredTable) {
     const Settings s = Settings::Load(std::string(HALVIK_ASSET_DIR) + "/Settings.json");
     EXPECT_TRUE(Warnings().empty()) << Warnings().front();
     EXPECT_EQ(s.orderedLevels, kShippedOrder);
-    // A few of the Part's defaults, as shipped.
+    // A few of the tuned values, as shipped.
     EXPECT_FLOAT_EQ(s.nearClipPlaneView, 0.3f);
     EXPECT_FLOAT_EQ(s.gravity.y, -9.81f);
     EXPECT_FLOAT_EQ(s.MasterVolumeAndroid, 0.9f);
@@ -118,6 +118,34 @@ TEST_F(SettingsTest, MalformedFieldsAreReportedByNameAndKeepTheirDefaults) {
                               "Broken.json: languageSets", "Broken.json: shinyNewSetting"})
         EXPECT_TRUE(engine::Log::Contains(field)) << field;
     EXPECT_FALSE(engine::Log::Contains("Broken.json: fadeInTime"));
+}
+
+TEST_F(SettingsTest, NumbersTooLargeOrNestingTooDeepAreReportedNotThrown) {
+    struct Case {
+        std::string text;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {R"({ "fadeInTime": 1e400 })", "Huge.json: line 1, column 22: fadeInTime: number overflow"},
+        {R"({ "cameraOrbitSettings": { "PitchMax": -1e999 } })",
+         "Huge.json: line 1, column 47: cameraOrbitSettings.PitchMax: number overflow"},
+        {"{ \"standTemplate\": " + std::string(5000, '[') + std::string(5000, ']') + " }",
+         "Huge.json: nested deeper than 128 levels"},
+    };
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        const Settings s = Settings::Parse(c.text, "Huge.json");
+        EXPECT_FLOAT_EQ(s.fadeInTime, Settings().fadeInTime);
+        EXPECT_TRUE(engine::Log::Contains(c.logged)) << c.logged << "\n" << engine::Log::Lines()[0].text;
+    }
+    // Numbers a whole-number setting cannot hold keep the default.
+    engine::Log::Clear();
+    const Settings s = Settings::Parse(
+        R"({ "buttonSelectEffectRepeatCount": 1e300, "startHintPoints": -3e9 })", "Range.json");
+    EXPECT_EQ(s.buttonSelectEffectRepeatCount, Settings().buttonSelectEffectRepeatCount);
+    EXPECT_EQ(s.startHintPoints, Settings().startHintPoints);
+    EXPECT_TRUE(engine::Log::Contains("Range.json: buttonSelectEffectRepeatCount: number out of range"));
+    EXPECT_TRUE(engine::Log::Contains("Range.json: startHintPoints: number out of range"));
 }
 
 TEST_F(SettingsTest, MissingFieldsAreReportedAndKeepTheirDefaults) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
@@ -186,6 +187,10 @@ bool Device::SetDataFolder(const std::filesystem::path& path) {
 }
 
 bool Device::UsePreferencePath(const std::string& organisation, const std::string& application) {
+#ifndef _WIN32
+    // An empty XDG_DATA_HOME means unset; SDL would build the folder at the file-system root.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !*xdg) unsetenv("XDG_DATA_HOME");
+#endif
     char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (!path) {
         Log::Error(std::string("Device: no per-user data folder (") + SDL_GetError() + ")");

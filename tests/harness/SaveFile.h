@@ -12,6 +12,7 @@
 namespace harness {
 
 inline std::optional<game::GameData> ReadSaveFile(const std::filesystem::path& folder) {
+    game::SaveLoad::WaitForWrites();  // the running game writes its saves beside the frame
     std::ifstream in(folder / game::SaveLoad::fileName.substr(1), std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream bytes;

@@ -250,6 +250,17 @@ TEST_F(DeviceFixture, ThePerUserFolderIsUsedAndCreated) {
     EXPECT_EQ(device.dataFolder().lexically_normal().string().rfind(temp.path().string(), 0), 0u);
 }
 
+TEST_F(DeviceFixture, AnEmptyDataHomeCountsAsUnset) {
+    platformtest::TempFolder temp;
+    ScopedEnv env;
+    env.Set("XDG_DATA_HOME", "");
+    env.Set("HOME", temp.path().c_str());
+    ASSERT_TRUE(device.UsePreferencePath("HalvikTest", "Platform"));
+    EXPECT_EQ(
+        device.dataFolder().lexically_normal().string().rfind((temp.path() / ".local/share").string(), 0), 0u)
+        << device.dataFolder();
+}
+
 TEST_F(DeviceFixture, TheSystemLanguageComesFromThePreferredLocales) {
     ScopedEnv env;
     env.Set("LC_ALL", nullptr);

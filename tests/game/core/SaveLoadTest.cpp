@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/GameData.h"
@@ -192,6 +194,101 @@ TEST_F(SaveLoadFixture, AnUnreadableFileLeavesDefaultsAndIsKeptAsideAtTheNextSav
         ASSERT_TRUE(SaveLoad::data);
         EXPECT_TRUE(Model::completedLevels[0]);
     }
+}
+
+// A file the game cannot read may still hold the player's progress: it must neither be moved
+// aside nor replaced by an empty record.
+TEST_F(SaveLoadFixture, AFileThatCannotBeReadStaysWhereItIsAndIsNeverSavedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a symbolic link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a file without read permission",
+         [](const fs::path& p) {
+             TempFolder::Write(p, Distinctive().Encode());
+             fs::permissions(p, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "a file without read permission" && ::geteuid() == 0)
+            continue;  // root reads all
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        c.make(SaveFile());
+        engine::Log::Clear();
+
+        Restart();
+        EXPECT_FALSE(SaveLoad::data);
+        EXPECT_TRUE(engine::Log::Contains("Save file " + SaveFile().string() + " cannot be read"));
+        EXPECT_TRUE(engine::Log::Contains("left as it is"));
+        Model::completedLevels[0] = true;
+        EXPECT_FALSE(SaveLoad::Save());
+        EXPECT_TRUE(engine::Log::Contains("Progress not saved"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(SaveFile())));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Aside(1))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path / "halvikTessel.dat.tmp")));
+        std::error_code ec;
+        fs::permissions(SaveFile(), fs::perms::owner_all, ec);
+    }
+}
+
+TEST_F(SaveLoadFixture, TheSavePathHasOneSeparatorWhateverTheFolderEndsWith) {
+    for (const std::string& folderText : {folder.path.string(), folder.path.string() + "/"}) {
+        SaveLoad::SetDataFolder(folderText);
+        EXPECT_EQ(SaveLoad::Path().string(), folder.path.string() + "/halvikTessel.dat");
+        ASSERT_TRUE(SaveLoad::Save());
+        EXPECT_TRUE(
+            engine::Log::Contains("Saving progress to " + folder.path.string() + "/halvikTessel.dat"));
+        EXPECT_FALSE(engine::Log::Contains("//halvikTessel.dat"));
+    }
+}
+
+// The running game writes its saves beside the frame; what is read back is always whole and
+// the newest record asked for.
+TEST_F(SaveLoadFixture, BackgroundWritesReachTheDiskWholeAndInOrder) {
+    SaveLoad::SetBackgroundWrites(true);
+    for (int level = 0; level < 12; ++level) {
+        Model::completedLevels[static_cast<size_t>(level)] = true;
+        ASSERT_TRUE(SaveLoad::Save());
+        // Whatever moment the file is looked at, it is a whole record (the write is atomic).
+        if (fs::exists(SaveFile())) {
+            std::string error;
+            EXPECT_TRUE(GameData::Decode(TempFolder::Read(SaveFile()), error)) << error;
+        }
+    }
+    SaveLoad::WaitForWrites();
+    std::string error;
+    const std::optional<GameData> written = GameData::Decode(TempFolder::Read(SaveFile()), error);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(*written, *SaveLoad::data);
+    EXPECT_TRUE(written->completedLevels[11]);
+
+    // A start reads what the last save asked for, even straight after it.
+    Model::completedLevels[12] = true;
+    ASSERT_TRUE(SaveLoad::Save());
+    Restart();
+    EXPECT_TRUE(Model::completedLevels[12]);
+    EXPECT_FALSE(fs::exists(folder.path / "halvikTessel.dat.tmp"));
+}
+
+TEST_F(SaveLoadFixture, ABackgroundWriteThatFailsIsLoggedAndKeepsThePreviousSave) {
+    SaveLoad::SetBackgroundWrites(true);
+    Model::completedLevels[4] = true;
+    ASSERT_TRUE(SaveLoad::Save());
+    SaveLoad::WaitForWrites();
+    const std::string before = TempFolder::Read(SaveFile());
+
+    fs::create_directories(folder.path / "halvikTessel.dat.tmp");
+    Model::completedLevels[5] = true;
+    engine::Log::Clear();
+    SaveLoad::Save();
+    SaveLoad::WaitForWrites();
+    EXPECT_TRUE(engine::Log::Contains("Saving " + SaveFile().string() + " failed"));
+    EXPECT_EQ(TempFolder::Read(SaveFile()), before);
 }
 
 TEST_F(SaveLoadFixture, EveryCutOfAGoodRecordIsRefused) {

@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/TransitionOverlay.h"
 #include "core/WorldService.h"
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/CameraPermission.h"
 #include "engine/platform/Device.h"
@@ -49,6 +50,17 @@ void Game::OnDestroy() {
 // ---- levels ---------------------------------------------------------------------------
 
 void Game::GotoLevel(int levelId) {
+    // Not every level of the play order has a room yet: refuse before anything is counted or
+    // covered, and keep the player in the menus.
+    const std::string scene = "Level" + std::to_string(levelId);
+    const engine::Resources* resources = engine::Resources::Current();
+    if (resources && !resources->Exists("scenes/" + scene + ".json")) {
+        engine::Log::Error("Game: level " + std::to_string(levelId) +
+                           " cannot be played: there is no scene file scenes/" + scene +
+                           ".json; back to the level select");
+        if (Main* startup = StartupObject(main)) startup->ReturnToLevelSelect();
+        return;
+    }
     levelOrderIndex = Settings::instance ? Settings::instance->PlayOrderOf(levelId) : 0;
     level = levelId;
     if (Main* startup = StartupObject(main)) {

@@ -35,8 +35,12 @@ constexpr float kPlainUncoverDelay = 0.1f;
 constexpr float kFpsSampleTime = 0.5f;
 
 void Missing(const char* what) {
+    // Main lives in the start-up scene, so whatever scene is live names the file to mend.
+    engine::World* world = engine::World::Current();
+    const engine::Scene* scene = world ? world->scenes.activeScene() : nullptr;
+    const std::string file = "scenes/" + (scene ? scene->name() : std::string("Start")) + ".json";
     engine::Log::WarnOnce(std::string("Main.missing.") + what,
-                          std::string("Main: the start-up scene has no ") + what);
+                          "Main: the start-up scene " + file + " has no " + what);
 }
 
 }  // namespace
@@ -65,6 +69,8 @@ void Main::Start() {
             world->scenes.sceneLoaded.Connect([this](const std::string& name) { OnSceneLoaded(name); });
         sceneUnloadedNotice =
             world->scenes.sceneUnloaded.Connect([this](const std::string& name) { OnSceneUnloaded(name); });
+        sceneLoadFailedNotice = world->scenes.sceneLoadFailed.Connect(
+            [this](const std::string& name) { OnSceneLoadFailed(name); });
     }
     Model::SetReporter(&PlatformProgressReporter::Instance());
     Step("Subscriptions");
@@ -72,6 +78,7 @@ void Main::Start() {
     // 4. The save record, from the device's data folder.
     if (device && !device->dataFolder().empty()) SaveLoad::SetDataFolder(device->dataFolder());
     SaveLoad::Load();
+    SaveLoad::SetBackgroundWrites(true);
     Step("SaveLoad.Load");
 
     // 5.
@@ -250,6 +257,26 @@ void Main::OnSceneUnloaded(const std::string&) {
     EventManager::FireSystemEvent(EventManager::SystemEventType::SceneUnloaded);
 }
 
+void Main::OnSceneLoadFailed(const std::string& name) {
+    // The cover went up for this scene; left alone it would stay up for good and swallow the
+    // back key. The scene that is live is kept.
+    if (name == mainScene) {
+        engine::Log::Error("Main: the menu scene \"" + name +
+                           "\" could not be loaded; the screen is uncovered");
+        if (Transition* overlay = transition.Get()) overlay->TransitionOut();
+        return;
+    }
+    engine::Log::Error("Main: the scene \"" + name + "\" could not be loaded; back to the level select");
+    ReturnToLevelSelect();
+}
+
+void Main::ReturnToLevelSelect() {
+    if (onMainScene)
+        GotoMenu(LEVEL_SELECT);
+    else
+        GoToLevelSelect();
+}
+
 void Main::HandleSystemEvent(EventManager::SystemEventType type, const Payload& data) {
     using Type = EventManager::SystemEventType;
     if (type == Type::TransitionInComplete) {
@@ -292,6 +319,7 @@ void Main::HandleSystemEvent(EventManager::SystemEventType type, const Payload& 
 // ---- back key -------------------------------------------------------------------------
 
 void Main::Update() {
+    SaveLoad::ReportWrites();
     UpdateFpsOverlay();
     engine::Device* device = WorldService<engine::Device>();
     if (!device || !device->backPressed()) return;
@@ -361,6 +389,7 @@ void Main::Unsubscribe() {
     systemEvents.Release();
     sceneLoadedNotice.Release();
     sceneUnloadedNotice.Release();
+    sceneLoadFailedNotice.Release();
 }
 
 // A component whose object never became active gets no OnDestroy; its singleton must not
@@ -370,6 +399,8 @@ Main::~Main() {
 }
 
 void Main::OnDestroy() {
+    // The game is ending (or the start-up object going): the last save must reach the disk.
+    SaveLoad::WaitForWrites();
     Unsubscribe();
     if (AchievementsManager::signInComplete && instance == this)
         AchievementsManager::signInComplete = nullptr;

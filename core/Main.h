@@ -86,6 +86,9 @@ public:
     void GoToLevelSelect();
     // Starts a level by level id.
     void GotoGame(int level);
+    // After a level that cannot be played: the level select again, uncovered, from wherever the
+    // player is (the menu scene, or a level finished under its complete screen).
+    void ReturnToLevelSelect();
 
     // ---- services
     // Type 0 opens the store rating page.
@@ -105,6 +108,7 @@ private:
     void Step(const char* name);
     void OnSceneLoaded(const std::string& name);
     void OnSceneUnloaded(const std::string& name);
+    void OnSceneLoadFailed(const std::string& name);
     void Unsubscribe();
     // The frame-rate overlay, while it is shown: the frames of the last half second.
     void UpdateFpsOverlay();
@@ -112,6 +116,7 @@ private:
     EventSubscription systemEvents;
     engine::Subscription sceneLoadedNotice;
     engine::Subscription sceneUnloadedNotice;
+    engine::Subscription sceneLoadFailedNotice;
     int fpsFrames = 0;
     float fpsSeconds = 0.0f;
 };

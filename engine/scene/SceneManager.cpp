@@ -42,6 +42,7 @@ bool SceneManager::CompletePendingLoad() {
     std::unique_ptr<Scene> next = sceneLoader ? sceneLoader(name) : nullptr;
     if (!next) {
         Log::Error("scene \"" + name + "\" could not be loaded; the current scene stays");
+        sceneLoadFailed.Emit(name);
         return false;
     }
     if (active) {

@@ -35,6 +35,8 @@ public:
 
     Signal<const std::string&> sceneUnloaded;
     Signal<const std::string&> sceneLoaded;
+    // A requested scene that could not be built (its name); the current scene stays.
+    Signal<const std::string&> sceneLoadFailed;
 
     // Frame phase: carries out a pending load. Returns true when a scene was swapped.
     bool CompletePendingLoad();

@@ -7,10 +7,12 @@
 #include "core/AR.h"
 #include "core/Game.h"
 #include "core/Haptics.h"
+#include "core/Language.h"
 #include "core/Main.h"
 #include "core/Model.h"
 #include "core/Quality.h"
 #include "core/SaveLoad.h"
+#include "core/ScreenManager.h"
 #include "core/Settings.h"
 #include "core/TouchControls.h"
 #include "engine/log/Log.h"
@@ -27,19 +29,33 @@ namespace {
 using Type = game::EventManager::SystemEventType;
 using game::Main;
 
+// The order is seen in what each service finds when it starts: a service that ran before the
+// one it reads from would have started from defaults.
 TEST_F(FlowTest, StartUpRunsTheServicesInTheirFixedOrder) {
+    // A save that differs from a new record where the services read it.
+    game::SaveLoad::SetDataFolder(h->dataFolder());
+    game::Model::completedLevels[2] = true;
+    game::SaveLoad::sources.quality = [] { return static_cast<int>(game::Quality::QualityType::Low); };
+    game::SaveLoad::sources.manualQuality = [] { return true; };
+    ASSERT_TRUE(game::SaveLoad::Save());
+    game::SaveLoad::sources = {};
+    game::Model::Reset();
+    // A tablet shape, on which the interface is drawn smaller.
+    h->engine().platform.device.SetScreenSize(1536, 2048);
+
     LoadStart();
     h->Frames(1);
     ASSERT_NE(Main::instance, nullptr);
-    const std::vector<std::string> expected = {
-        "Persistent",      "TargetFrameRate",    "Subscriptions",
-        "SaveLoad.Load",   "Settings.Init",      "Quality.Init",
-        "Language.Init",   "ScreenManager.Init", "Model.Init",
-        "Haptics.Init",    "Hints.Init",         "AR.Init",
-        "Transition.Init", "TouchControls.Init", "Game.Init",
-        "UIManager.Init",  "SoundEngine.Init",   "Notifications.CancelNotifications",
-        "LoadGame"};
-    EXPECT_EQ(Main::instance->startupSteps, expected);
+    // The save was read before the quality service and the progress model started.
+    EXPECT_EQ(game::Quality::currentQuality, game::Quality::QualityType::Low);
+    EXPECT_TRUE(game::Quality::manualQuality);
+    EXPECT_TRUE(game::Model::completedLevels[2]);
+    // The settings were read before the language was chosen from them.
+    EXPECT_EQ(game::Language::currentLanguage, Main::instance->settings.defaultLanuage);
+    EXPECT_NE(game::Language::GetText("levelName16"), game::Language::NULL_TEXT);
+    // The screen was measured before the overlay took its scale.
+    EXPECT_FLOAT_EQ(game::ScreenManager::uiScale, 0.85f);
+    EXPECT_FLOAT_EQ(game::Transition::instance->transform().localScale().x, 0.85f);
 
     // What each step leaves for the ones after it.
     EXPECT_EQ(game::Settings::instance, &Main::instance->settings);

@@ -225,19 +225,22 @@ void Transition::StartTransition(TransitionType type, ColorScheme colors) {
     const bool instant = active;
     active = true;
     transitionType = type;
-    TransitionIn(instant);
+    // Everything is reset before the cover is begun: an instant cover reports the screen covered
+    // at once, and whatever its handlers schedule (the level-complete text and its continuation)
+    // must survive.
     colorScheme = colors;
     UpdateColors();
     ResetTexts();
     if (background) background->gameObject().SetActive(true);
     gameObject().SetActive(true);
+    TransitionIn(instant);
     Fire(EventManager::SystemEventType::StartTransition, transitionType);
 }
 
 void Transition::TransitionIn(bool instant) {
     CancelCoverTweens();
     if (instant) {
-        transitionProgress = 1.0f;
+        UpdateValue(1.0f);
         TransitionInComplete();
     } else {
         engine::Ref<Transition> self(this);

@@ -122,6 +122,17 @@ TEST_F(TransitionTest, TheLevelCompleteTextEndsInAutoPlay) {
     EXPECT_TRUE(t->active);  // the screen stays covered for what follows
 }
 
+TEST_F(TransitionTest, ALevelCompleteCoverOverAnotherKeepsWhatItsHandlerScheduled) {
+    // Without an overlay picture to turn black, the game's handler shows the complete text at once,
+    // scheduling the automatic continuation; starting the cover must not cancel that afterwards.
+    t->background.Reset();
+    t->StartTransition(TT::InGame, CS::Black);
+    h->Wait(0.4f);
+    t->StartTransition(TT::LevelComplete, CS::White);
+    EXPECT_EQ(events->Count(Type::TransitionInComplete, kLevelComplete), 1);
+    EXPECT_TRUE(h->RunUntil([&] { return events->Count(Type::TransitionInComplete, kAutoPlay) == 1; }, 8.0f));
+}
+
 TEST_F(TransitionTest, TheBlueEndingOpensAfterItsCoverTurnsBlackAndClosesOnALateTap) {
     // The game flow answers the covered screen with the level-complete sequence of its play order.
     game::Game::instance->levelOrderIndex = 17;

@@ -45,16 +45,27 @@ Language::TextTable Language::ParseTextItems(std::string_view fileText, std::str
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (fileText.substr(0, bom.size()) == bom) fileText.remove_prefix(bom.size());
     size_t lineNumber = 0;
+    auto warn = [&](const std::string& what) {
+        engine::Log::Warning(std::string(fileName) + " line " + std::to_string(lineNumber) + ": " + what);
+    };
     while (!fileText.empty()) {
         ++lineNumber;
         const size_t end = fileText.find('\n');
         std::string_view line = fileText.substr(0, end);
         fileText.remove_prefix(end == std::string_view::npos ? fileText.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
+        // Every line of a whole file ends with a line end; one that does not was likely cut off.
+        if (end == std::string_view::npos && !blank)
+            warn("the file ends inside this line; it may have been cut short");
         const size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
+        if (eq == std::string_view::npos) {
+            if (!blank) warn("\"" + std::string(line.substr(0, 40)) + "\" has no '=' and no text; skipped");
+            continue;
+        }
         std::string key = FirstLetterToLower(line.substr(0, eq));
         std::string text(line.substr(eq + 1));
+        if (text.empty()) warn("key \"" + key + "\" has no text");
         ReplaceAll(text, "<br>", "\n");
         auto [it, added] = items.insert_or_assign(std::move(key), std::move(text));
         if (!added)

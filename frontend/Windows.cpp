@@ -58,10 +58,10 @@ void Windows::ShowWindow() {
 void Windows::CloseCurrentWindow() {
     Window* window = currentWindow.Get();
     if (busy || !window) {
-        engine::Log::Info(
-            std::string("Reason to exiting CloseWindow early: busy? ") + (busy ? "True" : "False") +
-            ", current window null? " +
-            (window ? window->gameObject().name() + " (" + window->typeName() + ")" : std::string()));
+        engine::Log::Info(std::string("Reason to exiting CloseWindow early: busy? ") +
+                          (busy ? "True" : "False") + ", current window null? " +
+                          (window ? "False (" + window->gameObject().name() + ", " + window->typeName() + ")"
+                                  : std::string("True")));
         return;
     }
     busy = true;

@@ -1,5 +1,8 @@
 #include "engine/app/Engine.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/assets/EngineComponents.h"
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -14,6 +17,9 @@ Engine::Engine(EngineOptions options)
     world.MakeCurrent();
     RegisterEngineComponents();
     resources.SetRoot(options.assetRoot.empty() ? std::string(HALVIK_ASSET_DIR) : options.assetRoot);
+    if (std::error_code ec; !std::filesystem::is_directory(resources.root(), ec))
+        Log::Error("Engine: the asset folder \"" + resources.root() +
+                   "\" does not exist or is no folder; no scene, sound or picture can be read");
     world.SetService<Resources>(&resources);
     world.SetService<ModelSource>(&resources);
     world.SetService<Screen>(&screen);

@@ -18,10 +18,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tests/harness/Harness.h"
@@ -237,6 +239,11 @@ int main(int argc, char** argv) {
         } else {
             script = arg;
         }
+    }
+    if (std::error_code ec;
+        !options.assetRoot.empty() && !std::filesystem::is_directory(options.assetRoot, ec)) {
+        std::cerr << "halvik-play: the --assets folder " << options.assetRoot << " does not exist\n";
+        return 2;
     }
     options.screenSize = size.value_or(window ? glm::ivec2(540, 960) : glm::ivec2(1125, 2436));
     if (monkeySeed) {

@@ -59,6 +59,28 @@ TEST_F(LanguageFixture, LinesWithoutAnEqualsSignAreSkipped) {
     EXPECT_EQ(items, (Language::TextTable{{"first", "1"}, {"second", "2"}}));
 }
 
+TEST_F(LanguageFixture, ATruncatedFileIsReportedWithTheFileAndLine) {
+    struct Case {
+        const char* text;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"first=1\nsecond=", "Cut.txt line 2: key \"second\" has no text"},
+        {"first=1\nsecond=Two wor", "Cut.txt line 2: the file ends inside this line"},
+        {"first=1\nsecondKey\n", "Cut.txt line 2: \"secondKey\" has no '=' and no text; skipped"},
+        {"first=1\nsecondK", "Cut.txt line 2: \"secondK\" has no '=' and no text; skipped"},
+    };
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        const auto items = Language::ParseTextItems(c.text, "Cut.txt");
+        EXPECT_EQ(items.at("first"), "1") << c.text;
+        EXPECT_TRUE(engine::Log::Contains(c.warning)) << c.text;
+    }
+    engine::Log::Clear();
+    Language::ParseTextItems("first=1\r\n\nsecond=2\n  \n", "Whole.txt");
+    EXPECT_TRUE(engine::Log::Lines().empty()) << engine::Log::Lines()[0].text;
+}
+
 TEST_F(LanguageFixture, ALeadingByteOrderMarkIsNotPartOfTheFirstKey) {
     const auto items = Language::ParseTextItems("\xEF\xBB\xBFtitle=Halvik\n", "test");
     EXPECT_EQ(items, (Language::TextTable{{"title", "Halvik"}}));

@@ -109,7 +109,8 @@ TEST_F(WindowStackTest, RequestsWhileAWindowClosesAreIgnored) {
     Stack().OpenWindow(Type::CREDITS, false);
     EXPECT_TRUE(Stack().HandleBackButton()) << "the back key is swallowed, not passed to the menus";
     Stack().CloseWindow(false);
-    EXPECT_TRUE(engine::Log::Contains("Reason to exiting CloseWindow early: busy? True"));
+    EXPECT_TRUE(engine::Log::Contains(
+        "Reason to exiting CloseWindow early: busy? True, current window null? False ("));
     Settle();
     EXPECT_EQ(Shown(), Type::NONE);
     EXPECT_FALSE(Active(kWindows));
@@ -119,7 +120,7 @@ TEST_F(WindowStackTest, CloseWithNoWindowOnlyLogs) {
     engine::Log::Clear();
     Stack().CloseWindow(false);
     EXPECT_TRUE(
-        engine::Log::Contains("Reason to exiting CloseWindow early: busy? False, current window null? "));
+        engine::Log::Contains("Reason to exiting CloseWindow early: busy? False, current window null? True"));
     EXPECT_FALSE(Stack().HandleBackButton());
 }
 

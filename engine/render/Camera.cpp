@@ -1,12 +1,18 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
 #include "engine/render/SceneQuery.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -22,9 +28,67 @@ constexpr float kMinDepth = 1e-6f;
 
 }  // namespace
 
-Camera* Camera::main() {
-    return FindFirstActiveComponent<Camera>([](const Camera& camera) { return camera.IsMainCandidate(); });
+namespace {
+
+// The cameras that are enabled on active objects, in the order they became so.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
 }
+
+// Where an object stands in hierarchy order: persistent objects first, then the active scene,
+// then the indices from the root down (the component's own index last). Empty when the object
+// is in neither scene of the current world.
+std::vector<int> HierarchyKey(const Camera& camera, const World& world) {
+    std::vector<int> key;
+    const GameObject* object = &camera.gameObject();
+    const auto& components = object->components();
+    // An object's own components come before its children: their place sorts below any index.
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &camera)
+            key.push_back(std::numeric_limits<int>::min() + static_cast<int>(i));
+    for (const GameObject* o = object; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        key.push_back(o->transform().GetSiblingIndex());
+    Scene* scene = object->scene();
+    World& w = const_cast<World&>(world);
+    if (scene == &w.scenes.persistentScene())
+        key.push_back(0);
+    else if (scene && scene == w.scenes.activeScene())
+        key.push_back(1);
+    else
+        return {};
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    Camera* found = nullptr;
+    std::vector<int> foundKey;
+    for (Camera* camera : EnabledCameras()) {
+        if (!camera->IsMainCandidate()) continue;
+        std::vector<int> key = HierarchyKey(*camera, *world);
+        if (key.empty()) continue;  // another world's camera
+        if (!found || key < foundKey) {
+            found = camera;
+            foundKey = std::move(key);
+        }
+    }
+    return found;
+}
+
+void Camera::OnEnable() {
+    std::vector<Camera*>& cameras = EnabledCameras();
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+}
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+Camera::~Camera() { std::erase(EnabledCameras(), this); }
 
 bool Camera::IsMainCandidate() const {
     return isActiveAndEnabled() && (isMain || gameObject().tag == MainCameraTag);

@@ -75,6 +75,11 @@ public:
     void OnLoaded() override;
     // A target camera draws every frame it is enabled, headless too, so its last frame shows.
     void LateUpdate() override;
+    // Enabled cameras on active objects are kept in a short list, so finding the main camera
+    // (asked many times a frame) looks at those few instead of searching the scene.
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Camera() override;
 
 private:
     bool IsMainCandidate() const;

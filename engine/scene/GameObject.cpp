@@ -22,6 +22,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (active == selfActive) return;
+    if (World* world = World::Current()) world->MarkUpdateListStale();
     const bool was = activeInHierarchy();
     selfActive = active;
     const bool now = activeInHierarchy();
@@ -124,6 +125,7 @@ void GameObject::Destroy(Component* component) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    if (World* world = World::Current()) world->MarkUpdateListStale();
     for (auto it = childObjects.begin(); it != childObjects.end(); ++it) {
         if (it->get() == child) {
             std::unique_ptr<GameObject> owned = std::move(*it);
@@ -136,6 +138,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
 }
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child, int index) {
+    if (World* world = World::Current()) world->MarkUpdateListStale();
     child->parentObject = this;
     child->ownerScene = nullptr;
     if (index < 0 || index > static_cast<int>(childObjects.size()))

@@ -17,6 +17,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> root, int index) {
+    if (World* world = World::Current()) world->MarkUpdateListStale();
     root->ownerScene = this;
     root->parentObject = nullptr;
     GameObject& ref = *root;
@@ -29,6 +30,7 @@ void Scene::AddRoot(std::unique_ptr<GameObject> root, int index) {
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) {
+    if (World* world = World::Current()) world->MarkUpdateListStale();
     for (auto it = rootObjects.begin(); it != rootObjects.end(); ++it) {
         if (it->get() == root) {
             std::unique_ptr<GameObject> owned = std::move(*it);

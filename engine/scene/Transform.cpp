@@ -69,6 +69,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (World* world = World::Current()) world->MarkUpdateListStale();
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (owner->parentObject) {
         list = &owner->parentObject->childObjects;

@@ -56,6 +56,7 @@ void World::Guard(const char* what, const Component* component, const std::funct
 void World::Guard(const char* what, const std::function<void()>& fn) { Guard(what, nullptr, fn); }
 
 void World::OnComponentAttached(Component& component) {
+    MarkUpdateListStale();
     GameObject& object = component.gameObject();
     if (!IsLive(object) || !object.activeInHierarchy()) return;
     if (!component.awoken) {
@@ -70,6 +71,7 @@ void World::OnComponentAttached(Component& component) {
 }
 
 void World::OnComponentEnabledChanged(Component& component) {
+    MarkUpdateListStale();
     GameObject& object = component.gameObject();
     if (!IsLive(object) || !object.activeInHierarchy() || component.destroyed) return;
     if (component.isEnabled) {
@@ -81,6 +83,7 @@ void World::OnComponentEnabledChanged(Component& component) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool nowActive) {
+    MarkUpdateListStale();
     if (!IsLive(object)) return;
     if (nowActive)
         WakeAndEnable(object);
@@ -119,6 +122,7 @@ void World::Disable(GameObject& object) {
 }
 
 void World::ActivateScene(Scene& scene) {
+    MarkUpdateListStale();
     std::vector<GameObject*> roots;
     for (const auto& r : scene.rootObjects) roots.push_back(r.get());
     for (GameObject* r : roots)
@@ -133,13 +137,14 @@ void World::RunStarts() {
             Component* c = ref.Get();
             if (!c || c->hasStarted || c->destroyed || !c->isActiveAndEnabled()) continue;
             c->hasStarted = true;
+            MarkUpdateListStale();
             Guard("Start", c, [c] { c->Start(); });
         }
     }
 }
 
 namespace {
-// Depth first over active objects only; a plain recursion, as this runs twice a frame over every object.
+// Depth first over active objects only; run again only when the hierarchy has changed.
 void CollectActive(GameObject& go, std::vector<Component*>& out) {
     if (!go.activeSelf() || go.IsDestroying()) return;
     for (const auto& c : go.components())
@@ -155,20 +160,29 @@ void World::CollectComponents(std::vector<Component*>& out) {
         for (const auto& root : active->rootObjects) CollectActive(*root, out);
 }
 
-void World::RunUpdates() {
+void World::CollectComponentsIfStale() {
+    if (!updateListStale) return;
     CollectComponents(frameComponents);
+    updateListStale = false;
+}
+
+void World::RunUpdates() {
+    // An update that changes the hierarchy marks the list stale; this phase finishes the list it
+    // started with (as a snapshot would), the next one gathers it again.
+    CollectComponentsIfStale();
     for (Component* c : frameComponents)
         if (c->isActiveAndEnabled()) Guard("Update", c, [c] { c->Update(); });
 }
 
 void World::RunLateUpdates() {
-    CollectComponents(frameComponents);
+    CollectComponentsIfStale();
     for (Component* c : frameComponents)
         if (c->isActiveAndEnabled()) Guard("LateUpdate", c, [c] { c->LateUpdate(); });
 }
 
 void World::QueueDestroy(GameObject& object) {
     if (object.destroying) return;
+    MarkUpdateListStale();
     object.VisitDepthFirst([](GameObject& go) {
         go.destroying = true;
         return true;
@@ -178,11 +192,13 @@ void World::QueueDestroy(GameObject& object) {
 
 void World::QueueDestroy(Component& component) {
     if (component.destroying) return;
+    MarkUpdateListStale();
     component.destroying = true;
     componentDestroyQueue.emplace_back(&component);
 }
 
 void World::SendDestroy(GameObject& object) {
+    MarkUpdateListStale();
     if (IsLive(object) && object.activeInHierarchy()) Disable(object);
     object.VisitDepthFirst([this](GameObject& go) {
         go.destroying = true;
@@ -202,6 +218,7 @@ void World::SendDestroy(GameObject& object) {
 
 void World::FlushDestroyed() {
     while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        MarkUpdateListStale();
         std::vector<Ref<Component>> components;
         components.swap(componentDestroyQueue);
         for (const Ref<Component>& ref : components) {
@@ -232,6 +249,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroySceneObjects(Scene& scene) {
+    MarkUpdateListStale();
     std::vector<GameObject*> roots;
     for (const auto& r : scene.rootObjects) roots.push_back(r.get());
     for (GameObject* r : roots) SendDestroy(*r);

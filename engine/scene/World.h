@@ -68,18 +68,25 @@ public:
 
     size_t LiveObjectCount() const;
 
+    // Something changed that may change which components update, or in what order (an object
+    // moved, switched on or off, created or destroyed; a component started or switched): the
+    // frame's list of updating components is gathered again before it is next walked.
+    void MarkUpdateListStale() { updateListStale = true; }
+
 private:
     void WakeAndEnable(GameObject& object);
     void Disable(GameObject& object);
     void SendDestroy(GameObject& object);
     void CollectComponents(std::vector<Component*>& out);
+    void CollectComponentsIfStale();
 
     static World* current;
     std::unordered_map<std::type_index, void*> services;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
-    std::vector<Component*> frameComponents;  // reused snapshot buffer
+    std::vector<Component*> frameComponents;  // the components that update, in hierarchy order
+    bool updateListStale = true;
 };
 
 }  // namespace engine

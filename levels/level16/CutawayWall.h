@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -19,10 +20,17 @@ public:
     // Whether the wall is drawn now.
     bool Shown() const { return shown; }
 
+    void Start() override;
     void LateUpdate() override;
 
 private:
+    // The wall's meshes and those of what is built into it, gathered once: the wall's parts do
+    // not change during play, and looking them up each frame cost more than the rest of it.
+    void GatherMeshes();
+
     bool shown = true;
+    bool gathered = false;
+    std::vector<engine::Ref<engine::MeshRenderer>> meshes;
 };
 
 }  // namespace game

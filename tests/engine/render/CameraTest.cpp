@@ -185,6 +185,34 @@ TEST_F(MainCameraTest, IsTheFirstEnabledCameraFlaggedOrTaggedMain) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(MainCameraTest, FollowsCamerasThatGoAwayOrMoveInTheHierarchy) {
+    Camera* first = Add("First", true);
+    Camera* second = Add("Second", true);
+    EXPECT_EQ(Camera::main(), first);
+    second->transform().SetSiblingIndex(0);
+    EXPECT_EQ(Camera::main(), second);
+    // A parent's camera comes before the cameras of its children.
+    first->transform().SetParent(&second->transform(), false);
+    EXPECT_EQ(Camera::main(), second);
+    second->gameObject().Destroy(second);
+    world.FlushDestroyed();
+    EXPECT_EQ(Camera::main(), first);
+    first->gameObject().Destroy();
+    world.FlushDestroyed();
+    EXPECT_EQ(Camera::main(), nullptr);
+    // A camera of another world never counts here.
+    {
+        World other;
+        other.MakeCurrent();
+        other.scenes.InstallScene(std::make_unique<Scene>("Other"));
+        other.scenes.activeScene()->CreateObject("Elsewhere")->AddComponent<Camera>()->isMain = true;
+        world.MakeCurrent();
+        EXPECT_EQ(Camera::main(), nullptr);
+        other.MakeCurrent();
+    }
+    world.MakeCurrent();
+}
+
 TEST_F(MainCameraTest, APersistentMainCameraComesBeforeTheScenesAndOneUnderAnInactiveParentIsSkipped) {
     Camera* inScene = Add("Room", true);
     GameObject* rig = scene().CreateObject("Rig");

@@ -87,6 +87,48 @@ TEST_F(SceneFixture, EveryObjectWakesAndEnablesBeforeAnyStarts) {
     EXPECT_EQ(journal[0], "hidden.Start");
 }
 
+// The frame keeps its list of updating components between frames; every change to the
+// hierarchy must still show in the next walk, in hierarchy order.
+TEST_F(SceneFixture, TheUpdateWalkFollowsEveryChangeOfTheHierarchyInOrder) {
+    Install("A", [](Scene& s) {
+        s.CreateObject("A")->AddComponent<Probe>("a");
+        s.CreateObject("B")->AddComponent<Probe>("b");
+        GameObject* c = s.CreateObject("C");
+        c->AddComponent<Probe>("c");
+    });
+    world.scenes.LoadSceneNow("A");
+    Frame();
+    auto updates = [&] {
+        journal.clear();
+        Frame();
+        std::vector<std::string> out;
+        for (const std::string& entry : journal)
+            if (entry.size() > 7 && entry.substr(entry.size() - 7) == ".Update") out.push_back(entry);
+        return out;
+    };
+    using List = std::vector<std::string>;
+    EXPECT_EQ(updates(), (List{"a.Update", "b.Update", "c.Update"}));
+    world.scenes.Find("/C")->transform().SetSiblingIndex(0);
+    EXPECT_EQ(updates(), (List{"c.Update", "a.Update", "b.Update"}));
+    world.scenes.Find("/A")->transform().SetParent(&world.scenes.Find("/B")->transform(), false);
+    EXPECT_EQ(updates(), (List{"c.Update", "b.Update", "a.Update"}));
+    world.scenes.Find("/B")->SetActive(false);
+    EXPECT_EQ(updates(), (List{"c.Update"}));
+    world.scenes.Find("/B")->SetActive(true);
+    world.scenes.Find("/C")->GetComponent<Probe>()->SetEnabled(false);
+    EXPECT_EQ(updates(), (List{"b.Update", "a.Update"}));
+    world.scenes.activeScene()->CreateObject("D")->AddComponent<Probe>("d");
+    EXPECT_EQ(updates(), (List{"b.Update", "a.Update", "d.Update"}));
+    world.scenes.Find("/B")->Destroy();
+    EXPECT_EQ(updates(), (List{"d.Update"}));
+    // A change made during an update shows in the same frame's late update.
+    Probe* d = world.scenes.Find("/D")->GetComponent<Probe>();
+    d->onUpdate = [&] { world.scenes.Find("/D")->SetActive(false); };
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (List{"d.Update", "d.OnDisable"}));
+}
+
 TEST_F(SceneFixture, DeactivationDisablesDescendantsAndStopsTheirUpdates) {
     Install("A", [](Scene& s) {
         GameObject* parent = s.CreateObject("Parent");

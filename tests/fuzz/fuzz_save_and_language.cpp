@@ -2,7 +2,7 @@
 // model taking a record over) and the language file parser.
 //
 // Build (clang only), with every library instrumented so the fuzzer sees their branches:
-//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DHALVIK_FUZZ=ON -DHALVIK_BENCH=OFF \
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DHALVIK_FUZZ=ON -DHALVIK_BENCH=OFF
 //       -DHALVIK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 //   cmake --build build-fuzz --target fuzz_save_and_language
 // Run: build-fuzz/fuzz_save_and_language -max_total_time=180 corpus/

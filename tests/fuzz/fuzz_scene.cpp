@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/log/Log.h"

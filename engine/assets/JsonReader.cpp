@@ -58,9 +58,15 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& ex) {
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::json::exception& ex) {
         failure = Reason(ex);
-        failedAt = position > 0 ? position - 1 : 0;
+        // A number too large is pointed at where it begins; a syntax error at the character
+        // that broke it (the position is just past it).
+        constexpr int kNumberOverflow = 406;
+        if (ex.id == kNumberOverflow && position >= token.size())
+            failedAt = position - token.size();
+        else
+            failedAt = position > 0 ? position - 1 : 0;
         return false;
     }
 

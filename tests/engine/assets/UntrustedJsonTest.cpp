@@ -42,11 +42,11 @@ TEST_F(UntrustedFiles, ANumberTooLargeIsALoadErrorNamingTheFileAndField) {
     };
     const Case cases[] = {
         {"{\"objects\": [{\"name\": \"Room\",\n \"components\": [{\"type\": \"Probe\", \"speed\": 1e400}]}]}",
-         nullptr, "scenes/Big.json: line 2, column 50: objects[0].components[0].speed: number overflow"},
+         nullptr, "scenes/Big.json: line 2, column 44: objects[0].components[0].speed: number overflow"},
         {"{\"objects\": [{\"name\": \"Room\", \"position\": [0, -1e999, 0]}]}", nullptr,
-         "scenes/Big.json: line 1, column 57: objects[0].position[1]: number overflow"},
+         "scenes/Big.json: line 1, column 47: objects[0].position[1]: number overflow"},
         {"{\"objects\": [{\"prefab\": \"Big\"}]}", "{\"name\": \"Gem\", \"scale\": [1e400, 1, 1]}",
-         "prefabs/Big.json: line 1, column 34: scale[0]: number overflow"},
+         "prefabs/Big.json: line 1, column 27: scale[0]: number overflow"},
     };
     for (const Case& c : cases) {
         Log::Clear();
@@ -114,7 +114,7 @@ TEST(JsonReader, ReadsWhatTheLibraryReadsAndNamesWhereItStopped) {
     };
     const Case cases[] = {
         {"{\"a\": {\"b\": [1, 2, 1e400]}}",
-         "f.json: line 1, column 24: a.b[2]: number overflow parsing '1e400'"},
+         "f.json: line 1, column 20: a.b[2]: number overflow parsing '1e400'"},
         {"{\"a\": [1,\n  2,, 3]}", "f.json: line 2, column 5: a[2]: syntax error"},
         {"", "f.json: line 1, column 1: syntax error"},
     };

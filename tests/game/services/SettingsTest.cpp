@@ -126,9 +126,9 @@ TEST_F(SettingsTest, NumbersTooLargeOrNestingTooDeepAreReportedNotThrown) {
         std::string logged;
     };
     const Case cases[] = {
-        {R"({ "fadeInTime": 1e400 })", "Huge.json: line 1, column 22: fadeInTime: number overflow"},
+        {R"({ "fadeInTime": 1e400 })", "Huge.json: line 1, column 17: fadeInTime: number overflow"},
         {R"({ "cameraOrbitSettings": { "PitchMax": -1e999 } })",
-         "Huge.json: line 1, column 47: cameraOrbitSettings.PitchMax: number overflow"},
+         "Huge.json: line 1, column 40: cameraOrbitSettings.PitchMax: number overflow"},
         {"{ \"standTemplate\": " + std::string(5000, '[') + std::string(5000, ']') + " }",
          "Huge.json: nested deeper than 128 levels"},
     };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boot/GameBoot.h"
+#include "core/SaveLoad.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/render/gl/FramePacer.h"
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         if (!game::Boot(*engine)) {
             status = 1;
         } else {
+            // In the window a save's sync to disk would stall frames: saves are written beside them.
+            // (Headless runs keep writing inside the call, so a test sees the file at once.)
+            game::SaveLoad::SetBackgroundWrites(true);
             engine::FramePacer pacer;
             for (;;) {
                 const engine::WindowEvents events = window.PollEvents(engine->input, engine->platform.device);

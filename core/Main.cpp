@@ -78,7 +78,6 @@ void Main::Start() {
     // 4. The save record, from the device's data folder.
     if (device && !device->dataFolder().empty()) SaveLoad::SetDataFolder(device->dataFolder());
     SaveLoad::Load();
-    SaveLoad::SetBackgroundWrites(true);
     Step("SaveLoad.Load");
 
     // 5.

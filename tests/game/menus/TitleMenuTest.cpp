@@ -10,12 +10,14 @@
 #include "core/Model.h"
 #include "core/SaveLoad.h"
 #include "core/ScreenManager.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "frontend/MainBackground.h"
 #include "frontend/MainMenu.h"
+#include "frontend/Transition.h"
 #include "frontend/UIManager.h"
 #include "tests/game/menus/MenuTestSupport.h"
 
@@ -94,7 +96,8 @@ TEST_F(TitleMenuTest, OnlyLaterOpeningsOfTheTitleRewriteTheSave) {
     EXPECT_FALSE(game::Model::firstRun);
 }
 
-TEST_F(TitleMenuTest, TheHiddenButtonStartsTheEmptyLevel) {
+// The hidden level has no room yet: the request is refused and the player stays in the menus.
+TEST_F(TitleMenuTest, TheHiddenButtonAsksForTheEmptyLevelWhichIsRefusedWithoutARoom) {
     Boot();
     int loadsStarted = 0;
     struct Counter {
@@ -104,10 +107,16 @@ TEST_F(TitleMenuTest, TheHiddenButtonStartsTheEmptyLevel) {
         }
     } counter{&loadsStarted};
     auto subscription = game::EventManager::OnSystemEvent.Subscribe(&counter, &Counter::On);
+    engine::Log::Clear();
     Tap(kTitle + "/HiddenButton");
-    EXPECT_EQ(game::Game::instance->level, 20);
-    EXPECT_EQ(game::Main::instance->sceneToLoad, "Level20");
-    EXPECT_EQ(loadsStarted, 1);
+    EXPECT_TRUE(
+        engine::Log::Contains("level 20 cannot be played: there is no scene file scenes/Level20.json"));
+    EXPECT_EQ(loadsStarted, 0);
+    EXPECT_NE(game::Main::instance->sceneToLoad, "Level20");
+    h->Wait(1.0f);
+    if (game::Transition::instance) EXPECT_FALSE(game::Transition::instance->active);
+    ASSERT_NE(game::UIManager::instance, nullptr);
+    EXPECT_EQ(game::UIManager::instance->CurrentMenuId(), game::UIManager::LEVEL_SELECT);
 }
 
 class MenuBackgroundTest : public MenuTest {

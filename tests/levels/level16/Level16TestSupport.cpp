@@ -194,7 +194,11 @@ void Level16Test::PlayToTheEnd() {
     OpenMainDoor();
     Tap(path::ExitSpot);
     ASSERT_TRUE(WaitUntil(
-        [] { return game::Main::instance && game::Main::instance->sceneToLoad == "Level14"; }, 20.0f))
+        [] {
+            return game::Main::instance && game::Game::instance && game::Game::instance->level == 14 &&
+                   game::Main::instance->OnMainScene();
+        },
+        20.0f))
         << "the next level was never requested";
 }
 

@@ -252,10 +252,12 @@ TEST_F(Level16Walkthrough, FromTheLevelSelectThroughTheTutorialToTheExit) {
     EXPECT_FALSE(t->stepInProgress);
     EXPECT_TRUE(Get<game::Interactable>(path::ExitSpot)->isEnabled);
 
-    // 33. The exit: the tour, the level saved as complete, level 14 requested next.
+    // 33. The exit: the tour, the level saved as complete, level 14 requested next (it has no room
+    // yet, so the player comes back to the menus).
     Tap(path::ExitSpot);
     EXPECT_TRUE(level()->complete);
-    ASSERT_TRUE(WaitUntil([] { return game::Main::instance->sceneToLoad == "Level14"; }, 20.0f));
+    ASSERT_TRUE(WaitUntil(
+        [] { return game::Game::instance->level == 14 && game::Main::instance->OnMainScene(); }, 20.0f));
     EXPECT_EQ(game::Game::instance->level, 14);
     const auto saved = SavedRecord();
     ASSERT_TRUE(saved);
@@ -273,8 +275,9 @@ TEST_F(Level16Walkthrough, WithoutTheTutorialEveryStepIsOpenAtOnce) {
     Wait(1.0f);
     EXPECT_EQ(rig()->mode, game::GameCamera::CameraMode::Explore);
     PlayToTheEnd();
-    EXPECT_FALSE(tutorial()->active);
-    EXPECT_FALSE(hud()->shown);
+    // The level is over and its scene gone (the next level has no room yet).
+    EXPECT_TRUE(!tutorial() || !tutorial()->active);
+    EXPECT_TRUE(!hud() || !hud()->shown);
     EXPECT_TRUE(game::Model::completedLevels[0]);
 }
 
@@ -312,7 +315,8 @@ TEST_F(Level16Walkthrough, ReplayWithTheCollectablesTakenRemovesThemAndRestartsT
     TurnKnob();
     OpenMainDoor();
     Tap(path::ExitSpot);
-    EXPECT_TRUE(WaitUntil([] { return game::Main::instance->sceneToLoad == "Level14"; }, 20.0f));
+    EXPECT_TRUE(WaitUntil(
+        [] { return game::Game::instance->level == 14 && game::Main::instance->OnMainScene(); }, 20.0f));
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 

@@ -262,7 +262,7 @@ void Main::OnSceneLoadFailed(const std::string& name) {
     if (name == mainScene) {
         engine::Log::Error("Main: the menu scene \"" + name +
                            "\" could not be loaded; the screen is uncovered");
-        if (Transition* overlay = transition.Get()) overlay->TransitionOut();
+        if (TransitionOverlay* overlay = transition.Get()) overlay->TransitionOut();
         return;
     }
     engine::Log::Error("Main: the scene \"" + name + "\" could not be loaded; back to the level select");

@@ -267,12 +267,30 @@ void SceneBuilder::ApplyOverrides(AuthoredObject& target, const Json& entry, con
         if (!it->is_array()) {
             Error(file, path, "children", "expected a list, got " + detail::Describe(*it));
         } else {
+            // An entry naming a child the object has from its prefab (and naming no prefab of its
+            // own) overrides that child in place, so an instance states only what differs deep
+            // inside it; any other entry is a new child after the inherited ones.
+            const size_t inheritedChildren = target.children.size();
+            std::vector<bool> overridden(inheritedChildren, false);
             for (size_t i = 0; i < it->size(); ++i) {
                 const Json& child = (*it)[i];
                 if (!child.is_object()) {
                     Error(file, path, "children[" + std::to_string(i) + "]",
                           "expected an object, got " + detail::Describe(child));
                     continue;
+                }
+                auto childName = child.find("name");
+                if (!child.contains("prefab") && childName != child.end() && childName->is_string()) {
+                    auto same = [&](size_t c) {
+                        return !overridden[c] && target.children[c].Name() == childName->get<std::string>();
+                    };
+                    size_t c = 0;
+                    while (c < inheritedChildren && !same(c)) ++c;
+                    if (c < inheritedChildren) {
+                        overridden[c] = true;
+                        ApplyOverrides(target.children[c], child, file, prefabChain);
+                        continue;
+                    }
                 }
                 if (std::optional<AuthoredObject> read = ReadObject(child, file, path, nullptr, prefabChain))
                     target.children.push_back(std::move(*read));

@@ -55,6 +55,23 @@ TEST_F(Prefabs, EveryInstanceIsItsOwnObjectWithThePrefabsDefaults) {
     EXPECT_EQ(scene->Find("/Room/Gem")->GetComponent<Probe>()->id, 1);  // no name: the prefab's
 }
 
+TEST_F(Prefabs, AChildEntryNamedAfterAPrefabChildOverridesItInPlace) {
+    SceneLoader loader(resources);
+    std::unique_ptr<Scene> scene = loader.Load("PrefabChildren");
+    ASSERT_TRUE(scene) << (loader.errors().empty() ? "" : loader.errors()[0]);
+    GameObject* gem = scene->Find("/Gem");
+    ASSERT_TRUE(gem);
+    // The first "Sparkle" overrides the prefab's; a second one with the same name, and an entry
+    // naming a prefab of its own, are new children after the inherited ones.
+    EXPECT_EQ(ChildNames(*gem), (std::vector<std::string>{"Sparkle", "Shine", "Sparkle", "Shine"}));
+    GameObject* sparkle = gem->FindChild("Sparkle");
+    EXPECT_EQ(sparkle->transform().localPosition(), glm::vec3(0, 2, 0));
+    ASSERT_EQ(sparkle->components().size(), 1u);
+    EXPECT_EQ(sparkle->GetComponent<Probe>()->id, 2);  // kept from the prefab
+    EXPECT_EQ(sparkle->GetComponent<Probe>()->label, "sparkle");
+    EXPECT_EQ(ChildNames(*sparkle), (std::vector<std::string>{"Glint"}));
+}
+
 // Writes a chain of prefabs P0 > P1 > ... each holding the next as a child.
 void WriteChain(const std::filesystem::path& root, int length) {
     std::filesystem::create_directories(root / "prefabs");

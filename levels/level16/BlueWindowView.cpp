@@ -8,19 +8,19 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
 #include "framework/Level.h"
 #include "framework/Rotator.h"
 #include "framework/Touchable.h"
 #include "levels/level16/DollBodyPart.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
 void BlueWindowView::OnLoaded() {
-    if (const Rotator* r = hookRot.Get()) level16::CheckLimit(*this, "hookRot.minAngle", r->minAngle);
-    if (const DragRotator* r = doorRot.Get()) level16::CheckLimit(*this, "doorRot.minAngle", r->minAngle);
-    if (const Rotator* r = keyRot.Get()) level16::CheckLimit(*this, "keyRot.minAngle", r->minAngle);
+    if (const Rotator* r = hookRot.Get()) content::CheckLimit(*this, "hookRot.minAngle", r->minAngle);
+    if (const DragRotator* r = doorRot.Get()) content::CheckLimit(*this, "doorRot.minAngle", r->minAngle);
+    if (const Rotator* r = keyRot.Get()) content::CheckLimit(*this, "keyRot.minAngle", r->minAngle);
 }
 
 void BlueWindowView::Init() {
@@ -68,7 +68,7 @@ void BlueWindowView::OnHookUpdate() {
     hook->easing = 15.0f;
     hook->targetAngle = hook->minAngle;
     if (Level* l = level.Get()) l->OpenView(id, 0.25f);
-    level16::InvokeNamed(*this, "PopDoor", 0.35f, &BlueWindowView::PopDoor);
+    content::InvokeNamed(*this, "PopDoor", 0.35f, &BlueWindowView::PopDoor);
     SoundEngine::PlaySound("LVL16_unhookdoorlid");
     AnalyticsManager::TrackCustomEvent(AnalyticsManager::BLUE_WINDOW_UNLATCHED);
 }
@@ -141,7 +141,7 @@ void BlueWindowView::OnKeyPlaced() {
 void BlueWindowView::OnKeyUpdate() {
     Rotator* r = keyRot.Get();
     if (!r) return;
-    const float progress = level16::SafeRatio(r->currentAngle, r->minAngle);
+    const float progress = content::SafeRatio(r->currentAngle, r->minAngle);
     for (const auto& part : bodyParts)
         if (DollBodyPart* limb = part.Get()) limb->UpdateRot(progress);
     if (progress > WoundShare && !dollExpanded) {

@@ -7,11 +7,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
 #include "framework/Level.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ engine::Rigidbody* Release(const engine::Component& view, const char* field, eng
     if (!object) return nullptr;
     auto* body = object->GetComponent<engine::Rigidbody>();
     if (!body) {
-        engine::Log::Warning(level16::Where(view, field) + " has no rigid body; it cannot be thrown");
+        engine::Log::Warning(content::Where(view, field) + " has no rigid body; it cannot be thrown");
         return nullptr;
     }
     body->isKinematic = false;
@@ -33,12 +33,12 @@ engine::Rigidbody* Release(const engine::Component& view, const char* field, eng
 }  // namespace
 
 void DeskView::OnLoaded() {
-    if (const DragRotator* r = coverRot.Get()) level16::CheckLimit(*this, "coverRot.minAngle", r->minAngle);
-    if (const DragRotator* r = coverRot2.Get()) level16::CheckLimit(*this, "coverRot2.minAngle", r->minAngle);
-    level16::CheckTapKeepsTarget(*this, "bookTap", bookTap.Get(), "latch", latch.Get());
-    level16::CheckTapKeepsTarget(*this, "kettleCoverTap", kettleCoverTap.Get(), "kettleCover",
+    if (const DragRotator* r = coverRot.Get()) content::CheckLimit(*this, "coverRot.minAngle", r->minAngle);
+    if (const DragRotator* r = coverRot2.Get()) content::CheckLimit(*this, "coverRot2.minAngle", r->minAngle);
+    content::CheckTapKeepsTarget(*this, "bookTap", bookTap.Get(), "latch", latch.Get());
+    content::CheckTapKeepsTarget(*this, "kettleCoverTap", kettleCoverTap.Get(), "kettleCover",
                                  kettleCover.Get());
-    level16::CheckTapKeepsTarget(*this, "inkwellTap", inkwellTap.Get(), "inkewll", inkewll.Get());
+    content::CheckTapKeepsTarget(*this, "inkwellTap", inkwellTap.Get(), "inkewll", inkewll.Get());
 }
 
 void DeskView::Init() {
@@ -75,7 +75,7 @@ void DeskView::OnDrawerUpdate() {
     drawer->targetPosition = drawer->endPosition;
     SoundEngine::PlaySound("LVL16_draweropen");
     AnalyticsManager::TrackCustomEvent(AnalyticsManager::BOOKSHELF_DRAWER_OPEN);
-    level16::InvokeNamed(*this, "EnablePickup", 0.1f, &DeskView::EnablePickup);
+    content::InvokeNamed(*this, "EnablePickup", 0.1f, &DeskView::EnablePickup);
 }
 
 void DeskView::EnablePickup() {
@@ -87,7 +87,7 @@ void DeskView::UnlatchBook() {
         engine::Tween::MoveLocalY(clasp, 2.16f, 0.1f).SetEase(engine::Ease::InQuad);
         engine::Tween::RotateAround(clasp, {1.0f, 0.0f, 0.0f}, 90.0f, 0.35f).SetEase(engine::Ease::OutBack);
     }
-    level16::InvokeNamed(*this, "EnableCoverRot", 0.2f, &DeskView::EnableCoverRot);
+    content::InvokeNamed(*this, "EnableCoverRot", 0.2f, &DeskView::EnableCoverRot);
     SoundEngine::PlaySound("LVL16_bookunbutton");
     AnalyticsManager::TrackCustomEvent(AnalyticsManager::BOOK_UNLATCHED);
 }
@@ -120,13 +120,13 @@ void DeskView::OnCover2Update() {
 
 void DeskView::ThrowKettleCover() {
     const Level* l = level.Get();
-    if (l && l->gameMode == Game::GameMode::AR) throwDirection2 *= level16::ARImpulseScale();
+    if (l && l->gameMode == Game::GameMode::AR) throwDirection2 *= content::ARImpulseScale();
     if (engine::Rigidbody* body = Release(*this, "kettleCover", kettleCover.Get())) {
         body->AddForce(throwDirection2, engine::ForceMode::Impulse);
         body->AddTorque(torqueDirection2, engine::ForceMode::Impulse);
     }
-    level16::DestroyLater(kettleCover.Get(), ThrownLifetime);
-    level16::InvokeNamed(*this, "EnableGemPickup", 0.15f, &DeskView::EnableGemPickup);
+    content::DestroyLater(kettleCover.Get(), ThrownLifetime);
+    content::InvokeNamed(*this, "EnableGemPickup", 0.15f, &DeskView::EnableGemPickup);
     SoundEngine::PlaySound("LVL16_openkettlelid");
     AnalyticsManager::TrackCustomEvent(AnalyticsManager::KETTLE_COVER_REMOVED);
 }
@@ -139,12 +139,12 @@ void DeskView::EnableGemPickup() {
 
 void DeskView::ThrowInkwell() {
     const Level* l = level.Get();
-    if (l && l->gameMode == Game::GameMode::AR) throwDirection *= level16::ARImpulseScale();
+    if (l && l->gameMode == Game::GameMode::AR) throwDirection *= content::ARImpulseScale();
     if (engine::Rigidbody* body = Release(*this, "inkewll", inkewll.Get())) {
         body->AddRelativeForce(throwDirection, engine::ForceMode::Impulse);
         body->AddRelativeTorque(torqueDirection, engine::ForceMode::Impulse);
     }
-    level16::DestroyLater(inkewll.Get(), ThrownLifetime);
+    content::DestroyLater(inkewll.Get(), ThrownLifetime);
     SoundEngine::PlaySound("LVL16_pushinkdown");
 }
 

@@ -4,18 +4,18 @@
 #include "core/SoundEngine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
 #include "framework/Rotator.h"
 #include "framework/Touchable.h"
 #include "levels/level16/BlueWindowView.h"
 #include "levels/level16/DeskView.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
 void DollCageView::OnLoaded() {
-    if (const DragRotator* r = doorRot.Get()) level16::CheckLimit(*this, "doorRot.minAngle", r->minAngle);
-    level16::CheckTapKeepsTarget(*this, "keyTap", keyTap.Get(), "key", key.Get());
+    if (const DragRotator* r = doorRot.Get()) content::CheckLimit(*this, "doorRot.minAngle", r->minAngle);
+    content::CheckTapKeepsTarget(*this, "keyTap", keyTap.Get(), "key", key.Get());
 }
 
 void DollCageView::Init() {
@@ -84,7 +84,7 @@ void DollCageView::OnDoorUpdate() {
     // The door swings fully open by itself.
     door->Enable(false, true);
     door->targetAngle = door->minAngle;
-    level16::InvokeNamed(*this, "EnableDollPickup", 0.15f, &DollCageView::EnableDollPickup);
+    content::InvokeNamed(*this, "EnableDollPickup", 0.15f, &DollCageView::EnableDollPickup);
     SoundEngine::PlaySound("LVL16_pullglassdoor");
     AnalyticsManager::TrackCustomEvent(AnalyticsManager::CAGE_DOOR_OPEN);
 }

@@ -6,13 +6,13 @@
 #include "core/SoundEngine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/ContentHelpers.h"
 #include "framework/Rotator.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
 void DoorKnowbView::OnLoaded() {
-    if (const Rotator* r = knobRot.Get()) level16::CheckLimit(*this, "knobRot.maxAngle", r->maxAngle);
+    if (const Rotator* r = knobRot.Get()) content::CheckLimit(*this, "knobRot.maxAngle", r->maxAngle);
 }
 
 void DoorKnowbView::Init() {
@@ -39,7 +39,7 @@ void DoorKnowbView::ExtendHandles() {
     for (const auto& entry : handles)
         if (engine::GameObject* handle = entry.Get())
             engine::Tween::MoveLocalZ(handle, 0.35f, 0.25f).SetEase(engine::Ease::OutQuad);
-    level16::InvokeNamed(*this, "EnableKnobRot", 0.5f, &DoorKnowbView::EnableKnobRot);
+    content::InvokeNamed(*this, "EnableKnobRot", 0.5f, &DoorKnowbView::EnableKnobRot);
 }
 
 void DoorKnowbView::EnableKnobRot() {

@@ -4,15 +4,15 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ContentHelpers.h"
 #include "framework/Interactable.h"
 #include "framework/Level.h"
 #include "framework/Touchable.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
 void HiddenGemView::OnLoaded() {
-    level16::CheckTapKeepsTarget(*this, "obstacleTap", obstacleTap.Get(), "obstacle", obstacle.Get());
+    content::CheckTapKeepsTarget(*this, "obstacleTap", obstacleTap.Get(), "obstacle", obstacle.Get());
 }
 
 void HiddenGemView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
@@ -25,7 +25,7 @@ void HiddenGemView::ReceiveComponentEvent(BaseComponent* component, ComponentEve
 
 void HiddenGemView::ThrowObstacle() {
     const Level* l = level.Get();
-    if (l && l->gameMode == Game::GameMode::AR) throwDirection *= level16::ARImpulseScale();
+    if (l && l->gameMode == Game::GameMode::AR) throwDirection *= content::ARImpulseScale();
     if (engine::GameObject* brick = obstacle.Get()) {
         if (auto* body = brick->GetComponent<engine::Rigidbody>()) {
             body->isKinematic = false;
@@ -33,12 +33,12 @@ void HiddenGemView::ThrowObstacle() {
             body->AddRelativeForce(throwDirection, engine::ForceMode::Impulse);
             body->AddRelativeTorque(throwDirection, engine::ForceMode::Impulse);
         } else {
-            engine::Log::Warning(level16::Where(*this, "obstacle") +
+            engine::Log::Warning(content::Where(*this, "obstacle") +
                                  " has no rigid body; it cannot be thrown");
         }
-        level16::DestroyLater(brick, 5.0f);
+        content::DestroyLater(brick, 5.0f);
     }
-    level16::InvokeNamed(*this, "EnableGemPickup", 0.15f, &HiddenGemView::EnableGemPickup);
+    content::InvokeNamed(*this, "EnableGemPickup", 0.15f, &HiddenGemView::EnableGemPickup);
     SoundEngine::PlaySound("LVL2_thorwbrick");
 }
 

@@ -4,17 +4,17 @@
 #include "core/SoundEngine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
 #include "framework/Rotator.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
 void LeverMechanismView::OnLoaded() {
-    if (const Rotator* r = gearRot.Get()) level16::CheckLimit(*this, "gearRot.maxAngle", r->maxAngle);
-    if (const DragRotator* r = leverRot.Get()) level16::CheckLimit(*this, "leverRot.minAngle", r->minAngle);
+    if (const Rotator* r = gearRot.Get()) content::CheckLimit(*this, "gearRot.maxAngle", r->maxAngle);
+    if (const DragRotator* r = leverRot.Get()) content::CheckLimit(*this, "leverRot.minAngle", r->minAngle);
 }
 
 void LeverMechanismView::Init() {
@@ -56,7 +56,7 @@ void LeverMechanismView::OnGearPlaced() {
 void LeverMechanismView::OnGearUpdate() {
     Rotator* r = gearRot.Get();
     if (!r) return;
-    const float f = level16::SafeRatio(r->currentAngle, r->maxAngle);
+    const float f = content::SafeRatio(r->currentAngle, r->maxAngle);
     if (engine::GameObject* blocker = metalBlocker.Get())
         blocker->transform().SetLocalPosition(
             {blockerPosCache.x - f * moveDistance, blockerPosCache.y, blockerPosCache.z});
@@ -67,7 +67,7 @@ void LeverMechanismView::OnGearUpdate() {
         r->targetAngle = r->maxAngle;
         if (DragRotator* lever = leverRot.Get()) lever->Enable(true);
         SoundEngine::PlaySound("LVL16_rotategear_lp");
-        level16::InvokeNamed(*this, "StopRotateSound", 0.4f, &LeverMechanismView::StopRotateSound);
+        content::InvokeNamed(*this, "StopRotateSound", 0.4f, &LeverMechanismView::StopRotateSound);
         AnalyticsManager::TrackCustomEvent(AnalyticsManager::LEVER_BLOCKER_REMOVED);
     }
 }

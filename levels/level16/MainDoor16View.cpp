@@ -3,13 +3,13 @@
 #include "core/SoundEngine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/ContentHelpers.h"
 #include "framework/Touchable.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
 void MainDoor16View::OnLoaded() {
-    level16::CheckTapKeepsTarget(*this, "doorTap", doorTap.Get(), "door", door.Get());
+    content::CheckTapKeepsTarget(*this, "doorTap", doorTap.Get(), "door", door.Get());
 }
 
 void MainDoor16View::Init() {
@@ -23,7 +23,7 @@ void MainDoor16View::PopDoor() {
             .SetDelay(PopDelay)
             .SetEase(engine::Ease::OutBack);
     SoundEngine::PlaySound("LVL16_doorunlock", 1.0f, PopDelay);
-    level16::InvokeNamed(*this, "EnableDoorTap", PopDelay, &MainDoor16View::EnableDoorTap);
+    content::InvokeNamed(*this, "EnableDoorTap", PopDelay, &MainDoor16View::EnableDoorTap);
 }
 
 void MainDoor16View::EnableDoorTap() {

@@ -8,15 +8,15 @@
 #include "engine/physics/ClothAttachment.h"
 #include "engine/physics/ClothSolver.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ContentHelpers.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
-#include "levels/level16/Level16Helpers.h"
 
 namespace game {
 
 void PaintingView::OnLoaded() {
     if (paintingHooks.empty())
-        engine::Log::Error(level16::Where(*this, "paintingHooks") +
+        engine::Log::Error(content::Where(*this, "paintingHooks") +
                            " is empty; the painting cannot let go of a hook");
 }
 
@@ -30,7 +30,7 @@ void PaintingView::Init() {
     if (currentHook >= 0 && currentHook < static_cast<int>(paintingHooks.size()))
         hookToMove = paintingHooks[currentHook];
     // The cloth settles for two seconds after the level starts and then freezes.
-    level16::InvokeNamed(*this, "DisableClothSolver", 2.0f, &PaintingView::DisableClothSolver);
+    content::InvokeNamed(*this, "DisableClothSolver", 2.0f, &PaintingView::DisableClothSolver);
 }
 
 void PaintingView::DisableClothSolver() {
@@ -93,7 +93,7 @@ void PaintingView::DetachNext() {
         hookToMove = paintingHooks[currentHook];
     if (currentHook == FallenBand && !gravityAdjusted) {
         gravityAdjusted = true;
-        level16::InvokeNamed(*this, "AdjustGravity", 5.0f, &PaintingView::AdjustGravity);
+        content::InvokeNamed(*this, "AdjustGravity", 5.0f, &PaintingView::AdjustGravity);
         AnalyticsManager::TrackCustomEvent(AnalyticsManager::REMOVE_PAINTING);
     }
 }

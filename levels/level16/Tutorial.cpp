@@ -3,6 +3,7 @@
 #include "core/Language.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
 #include "framework/GameCamera.h"
 #include "framework/Interactable.h"
@@ -12,7 +13,6 @@
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
-#include "levels/level16/Level16Helpers.h"
 #include "levels/level16/TutorialHud.h"
 
 namespace game {
@@ -98,8 +98,8 @@ void Tutorial::StartStep(int step) {
     if (l) l->ActivateComponents(false);
     // A step may begin while the last one's instruction is still to come (the doll placed
     // right after the explore step began); only the new step's instruction may show.
-    level16::CancelNamed(*this, "Focus");
-    level16::InvokeNamed(*this, "Focus", FocusDelay(step), &Tutorial::Focus);
+    content::CancelNamed(*this, "Focus");
+    content::InvokeNamed(*this, "Focus", FocusDelay(step), &Tutorial::Focus);
     if (step != EXPLORE && hud) hud->HideHelpButton(false);
 }
 
@@ -117,7 +117,7 @@ void Tutorial::Focus() {
 glm::vec3 Tutorial::PositionAt(const std::vector<glm::vec3>& list, int step) const {
     if (step >= 0 && step < static_cast<int>(list.size())) return list[static_cast<size_t>(step)];
     engine::Log::WarnOnce("Tutorial positions " + std::to_string(step),
-                          level16::Where(*this, "startPositions/endPositions") + " have no entry for step " +
+                          content::Where(*this, "startPositions/endPositions") + " have no entry for step " +
                               std::to_string(step) + "; the pointer starts at the origin");
     return glm::vec3(0.0f);
 }
@@ -183,7 +183,7 @@ void Tutorial::FocusOn() {
             break;
         case EXPLORE:
             if (DragRotator* lever = leverRot.Get()) lever->Activate(true);
-            level16::InvokeNamed(*this, "FinishStep", ExploreTime, &Tutorial::FinishStep);
+            content::InvokeNamed(*this, "FinishStep", ExploreTime, &Tutorial::FinishStep);
             break;
         case USE_WINDING_KEY:
             PointItemAt(windingKeyTarget.Get());
@@ -202,7 +202,7 @@ void Tutorial::FinishStep() {
     if (hud) hud->HideTutorialArrow();
     if (l) l->UnFocus();
     if (hud) hud->Hide();
-    level16::CancelNamed(*this, "Focus");
+    content::CancelNamed(*this, "Focus");
     if (currentStep == EXPLORE || currentStep == USE_WINDING_KEY || currentStep == OPEN_DOOR) {
         PauseTutorial();
         return;
@@ -244,7 +244,7 @@ void Tutorial::StopTutorial() {
         hud->StopBackButton();
     }
     if (Level* l = level.Get()) l->UnFocus();
-    level16::CancelNamed(*this, "Focus");
+    content::CancelNamed(*this, "Focus");
     stepInProgress = false;
 }
 
@@ -319,7 +319,7 @@ void Tutorial::ViewOpened(int viewId) {
 
 void Tutorial::ViewClosed(int viewId) {
     if (viewId == PAINTING && currentStep == BACK_BUTTON)
-        level16::InvokeNamed(*this, "FinishStep", 0.01f, &Tutorial::FinishStep);
+        content::InvokeNamed(*this, "FinishStep", 0.01f, &Tutorial::FinishStep);
 }
 
 void Tutorial::OnCameraRotate(float angle) {

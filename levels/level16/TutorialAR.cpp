@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/ContentHelpers.h"
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
 #include "framework/Level.h"
@@ -17,7 +18,6 @@
 #include "framework/Touchable.h"
 #include "framework/View.h"
 #include "frontend/LevelUI.h"
-#include "levels/level16/Level16Helpers.h"
 #include "levels/level16/PaintingView.h"
 #include "levels/level16/TutorialHud.h"
 
@@ -41,7 +41,7 @@ void TutorialAR::StartTutorial(Level* runningLevel, TutorialHud* box) {
     level = engine::Ref<Level>(runningLevel);
     active = true;
     if (runningLevel) runningLevel->ActivateComponents(false);
-    viewThreshold *= level16::ARImpulseScale();
+    viewThreshold *= content::ARImpulseScale();
     if (box) box->HideHelpButton(true);
     StartStep(DRAG_PAINTING);
 }
@@ -57,7 +57,7 @@ void TutorialAR::ContinueTutorial() {
     if (painting && painting->gravityAdjusted) {
         // The fallen painting settles once more where the room now stands.
         if (engine::ClothSolver* solver = painting->clothSolver.Get()) solver->SetEnabled(true);
-        level16::InvokeNamed(*this, "OnClothSolverRefreshed", 1.0f, &TutorialAR::OnClothSolverRefreshed);
+        content::InvokeNamed(*this, "OnClothSolverRefreshed", 1.0f, &TutorialAR::OnClothSolverRefreshed);
     }
 }
 
@@ -95,11 +95,11 @@ void TutorialAR::StartStep(int step) {
     Level* l = level.Get();
     if (l) l->DeactivateHint(nullptr);
     rangeTextId = RangeTextOf(step);
-    if (step == EXPLORE) level16::InvokeNamed(*this, "FinishStep", 3.0f, &TutorialAR::FinishStep);
+    if (step == EXPLORE) content::InvokeNamed(*this, "FinishStep", 3.0f, &TutorialAR::FinishStep);
     // The gear may be dropped at once: the step before showed where.
     if (l) l->ActivateComponents(step == USE_GEAR);
-    level16::CancelNamed(*this, "FocusComponent");
-    level16::InvokeNamed(*this, "FocusComponent", step == OPEN_DOOR ? 2.0f : 0.7f,
+    content::CancelNamed(*this, "FocusComponent");
+    content::InvokeNamed(*this, "FocusComponent", step == OPEN_DOOR ? 2.0f : 0.7f,
                          &TutorialAR::FocusComponent);
 }
 
@@ -223,7 +223,7 @@ void TutorialAR::FinishStep() {
     if (!sameView && l && !l->hint)
         if (LevelUI* hud = LevelUI::instance) hud->HideHintArrow();
     if (l) l->UnFocus();
-    level16::CancelNamed(*this, "FocusComponent");
+    content::CancelNamed(*this, "FocusComponent");
     componentReady = false;
     if (currentStep <= ROTATE_GEAR) {
         StartStep(currentStep + 1);

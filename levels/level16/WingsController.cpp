@@ -3,7 +3,7 @@
 #include "core/SoundEngine.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "levels/level16/Level16Helpers.h"
+#include "framework/ContentHelpers.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void WingsController::PlayWingsSound() {
     SoundEngine::PlaySound("LVL16_wings_work_lp", BeatVolume);
     if (++loopCounter >= Beats) {
         wingsStopped = true;
-        level16::InvokeNamed(*this, "StopWings", StopDelay, &WingsController::StopWings);
+        content::InvokeNamed(*this, "StopWings", StopDelay, &WingsController::StopWings);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "levels/level16/Level16Helpers.h"
+#include "framework/ContentHelpers.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void WingsCutSceneView::Init() {
 }
 
 void WingsCutSceneView::StartCutScene() {
-    level16::InvokeNamed(*this, "StartWingsAnim", WingsDelay, &WingsCutSceneView::StartWingsAnim);
+    content::InvokeNamed(*this, "StartWingsAnim", WingsDelay, &WingsCutSceneView::StartWingsAnim);
 }
 
 void WingsCutSceneView::StartWingsAnim() {
@@ -30,9 +30,9 @@ void WingsCutSceneView::StartWingsAnim() {
     if (engine::Animator* animator = AnimatorOf(wingsContainer))
         animator->Play(WingsState);
     else
-        engine::Log::Warning(level16::Where(*this, "wingsContainer") +
+        engine::Log::Warning(content::Where(*this, "wingsContainer") +
                              " has no animator; the wings stay still");
-    level16::InvokeNamed(*this, "OnCageLifted", LiftTime, &WingsCutSceneView::OnCageLifted);
+    content::InvokeNamed(*this, "OnCageLifted", LiftTime, &WingsCutSceneView::OnCageLifted);
 }
 
 void WingsCutSceneView::OnCageLifted() { cageLifted = true; }

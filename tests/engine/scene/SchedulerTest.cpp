@@ -81,3 +81,35 @@ TEST_F(SchedulerFixture, ActionsOfADestroyedOwnerAreDropped) {
 }
 
 }  // namespace
+
+// A base operation overridden further down, scheduled by its base's member pointer.
+class Door : public Component {
+public:
+    virtual void Open() { opened.push_back("door"); }
+    std::vector<std::string> opened;
+};
+class MainDoor : public Door {
+public:
+    void Open() override { opened.push_back("main door"); }
+};
+
+TEST_F(SchedulerFixture, AMemberScheduledByNameRunsItsMostDerivedOverrideAndDiesWithItsOwner) {
+    GameObject* object = scene.CreateObject("Door");
+    auto& door = *object->AddComponent<MainDoor>();
+    world.scheduler.Invoke(door, "Open", 0.5f, &Door::Open);
+    EXPECT_TRUE(world.scheduler.IsInvoking(door, "Open"));
+    Frames(30);
+    EXPECT_EQ(door.opened, (std::vector<std::string>{"main door"}));
+
+    world.scheduler.Invoke(door, "Open", 0.5f, &Door::Open);
+    world.scheduler.Cancel(door, "Open");  // the name is the cancel key
+    Frames(60);
+    EXPECT_EQ(door.opened.size(), 1u);
+
+    auto& other = *scene.CreateObject("Other")->AddComponent<MainDoor>();
+    world.scheduler.Invoke(other, "Open", 0.5f, &MainDoor::Open);
+    other.gameObject().Destroy();
+    world.FlushDestroyed();
+    Frames(60);  // nothing runs on a destroyed owner (and nothing crashes)
+    EXPECT_EQ(world.scheduler.PendingCount(), 0u);
+}

@@ -91,6 +91,41 @@ void Level::Start() {
     Init();
 }
 
+void Level::DiscoverContent() {
+    // Every object of the scene when the level names no folder and no content.
+    auto gather = [this](const engine::Ref<engine::GameObject>& folder, auto visit) {
+        if (engine::GameObject* root = folder ? folder.Get() : content.Get()) {
+            root->VisitDepthFirst(visit);
+        } else if (engine::Scene* scene = gameObject().scene()) {
+            for (const auto& object : scene->roots()) object->VisitDepthFirst(visit);
+        }
+    };
+    const engine::GameObject* exitObject = exit ? &exit->gameObject() : nullptr;
+    if (views.empty()) {
+        std::vector<View*> found;
+        gather(viewsFolder, [&](engine::GameObject& object) {
+            // The exit's tour poses are views of the exit, not of the level.
+            if (&object == exitObject) return false;
+            for (const auto& component : object.components())
+                if (auto* view = dynamic_cast<View*>(component.get())) found.push_back(view);
+            return true;
+        });
+        std::stable_sort(found.begin(), found.end(), [](View* a, View* b) { return a->id < b->id; });
+        for (View* view : found) views.emplace_back(view);
+    }
+    if (interactables.empty()) {
+        std::vector<Interactable*> found;
+        gather(spotsFolder, [&](engine::GameObject& object) {
+            for (const auto& component : object.components())
+                if (auto* spot = dynamic_cast<Interactable*>(component.get())) found.push_back(spot);
+            return true;
+        });
+        std::stable_sort(found.begin(), found.end(),
+                         [](Interactable* a, Interactable* b) { return a->id < b->id; });
+        for (Interactable* spot : found) interactables.emplace_back(spot);
+    }
+}
+
 void Level::Init() {
     instance = this;
     LevelServices::SetCurrent(this, this);
@@ -99,6 +134,7 @@ void Level::Init() {
     gameMode = Game::instance ? Game::instance->mode : Game::GameMode::Normal;
     if (ARTestMode()) gameMode = Game::GameMode::AR;
     gameCamera = engine::Ref<GameCamera>(GameCamera::instance);
+    DiscoverContent();
 
     for (const auto& entry : interactables)
         if (Interactable* interactable = entry.Get()) interactable->Init();
@@ -321,6 +357,16 @@ bool Level::CanShowHint() {
 }
 
 // ---- views --------------------------------------------------------------------------------
+
+void Level::EnableViewAndSpot(const View* view, bool flag) {
+    if (!view) return;
+    EnableView(view->id, flag);
+    if (const Interactable* spot = view->interactable.Get()) EnableInteractable(spot->id, flag);
+}
+
+void Level::EnableExit(bool enable) {
+    if (Exit* levelExit = exit.Get()) levelExit->gameObject().SetActive(enable);
+}
 
 View* Level::GetView(int viewId) const {
     for (const auto& entry : views)

@@ -67,6 +67,10 @@ public:
     std::vector<engine::Ref<Interactable>> interactables;  // may hold empty entries
     std::vector<engine::Ref<View>> views;                  // ordered by id at Init
     engine::Ref<Exit> exit;
+    // Where Init gathers the views and the room's interactables when those lists are left
+    // empty (default: the content, or the whole scene without it).
+    engine::Ref<engine::GameObject> viewsFolder;
+    engine::Ref<engine::GameObject> spotsFolder;
     engine::Ref<engine::Collider> blocker;  // off while a view with disableBlockerOnOpen is open
     engine::Ref<engine::GameObject> postProcessing;
     engine::Ref<engine::GameObject> blueGem;
@@ -129,6 +133,8 @@ public:
     virtual void OpenDoorFully();
     // Nothing in the base; each level shows and enables its exit.
     virtual void EnableExitInteractable();
+    // Shows or hides the exit object (its glow, particles and tour) as a whole.
+    void EnableExit(bool enable);
     virtual bool CanOpenView(int viewId);
     // The camera has arrived in a view: back button, components on, OpenViewComplete.
     virtual void OpenViewComplete();
@@ -155,6 +161,8 @@ public:
     // Closes the open view and returns the camera to the room.
     void OpenMainCamera(bool instant = false);
     void EnableView(int viewId, bool flag, bool disableViewInteractable = true);
+    // A view and the room target that opens it, together (nothing for a null view).
+    void EnableViewAndSpot(const View* view, bool flag);
     // The first view whose id matches, or null.
     View* GetView(int viewId) const;
     void SetViewCamera(int viewId, int cameraId);
@@ -258,6 +266,8 @@ protected:
     void OnARFrame(const engine::ArFrame& frame);
 
 private:
+    // Fills the empty `views` and `interactables` lists from the scene, in id order.
+    void DiscoverContent();
     void Subscribe();
     void Unsubscribe();
     void RemoveCollectables();

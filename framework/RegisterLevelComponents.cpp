@@ -30,6 +30,8 @@ void RegisterLevelComponents() {
         .Field("interactables", &Level::interactables)
         .Field("views", &Level::views)
         .Field("exit", &Level::exit)
+        .Field("viewsFolder", &Level::viewsFolder)
+        .Field("spotsFolder", &Level::spotsFolder)
         .Field("blocker", &Level::blocker)
         .Field("postProcessing", &Level::postProcessing)
         .Field("blueGem", &Level::blueGem)

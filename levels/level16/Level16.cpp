@@ -4,12 +4,12 @@
 
 #include "core/SoundEngine.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ContentHelpers.h"
 #include "framework/Exit.h"
 #include "framework/Interactable.h"
 #include "levels/level16/BlueWindowView.h"
 #include "levels/level16/DollCageView.h"
 #include "levels/level16/DoorKnowbView.h"
-#include "levels/level16/Level16Helpers.h"
 #include "levels/level16/LeverMechanismView.h"
 #include "levels/level16/MainDoor16View.h"
 #include "levels/level16/Tutorial.h"
@@ -23,12 +23,6 @@ namespace {
 int IdOf(const View* view) { return view ? view->id : -1; }
 
 }  // namespace
-
-void Level16::EnableViewAndSpot(const View* view, bool flag) {
-    if (!view) return;
-    EnableView(view->id, flag);
-    if (const Interactable* spot = view->interactable.Get()) EnableInteractable(spot->id, flag);
-}
 
 void Level16::Init() {
     Level::Init();
@@ -85,7 +79,7 @@ void Level16::HandleViewEvent(EventManager::ViewEventType type, View* view, cons
         if (const BlueWindowView* window = blueWindowView.Get())
             if (const Interactable* spot = window->interactable.Get()) EnableInteractable(spot->id, false);
         EnableViewAndSpot(mainDoorView.Get(), true);
-        level16::InvokeNamed(*this, "EnableExitDelayed", 0.5f, &Level16::EnableExitDelayed);
+        content::InvokeNamed(*this, "EnableExitDelayed", 0.5f, &Level16::EnableExitDelayed);
         if (MainDoor16View* door = mainDoorView.Get()) {
             OpenView(door->id, 1.0f);
             door->PopDoor();
@@ -104,7 +98,7 @@ void Level16::HandleViewEvent(EventManager::ViewEventType type, View* view, cons
         SoundEngine::FadeSound("LVL16_wings_work_lp", 0.0f, 2.0f);
         GoBack();
         OpenDoorFully();
-        level16::InvokeNamed(*this, "EnableExitInteractable", 0.5f, &Level16::EnableExitInteractable);
+        content::InvokeNamed(*this, "EnableExitInteractable", 0.5f, &Level16::EnableExitInteractable);
         if (Tutorial* t = tutorial.Get(); t && t->active) t->DoorOpened();
     }
 }
@@ -113,10 +107,6 @@ void Level16::EnableExitInteractable() {
     EnableExit(true);
     Level::EnableExitInteractable();
     if (Interactable* exitSpot = exitInteractable.Get()) exitSpot->Enable(true);
-}
-
-void Level16::EnableExit(bool enable) {
-    if (Exit* levelExit = exit.Get()) levelExit->gameObject().SetActive(enable);
 }
 
 void Level16::EnableExitDelayed() { EnableExit(true); }

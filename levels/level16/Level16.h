@@ -43,8 +43,7 @@ public:
     // continues it.
     void ResetAR() override;
 
-    // Shows or hides the exit as a whole.
-    void EnableExit(bool enable);
+    // Shows the exit a moment after the lock is turned.
     void EnableExitDelayed();
 
     // ---- debug shortcuts: reached from tests only (no input, button, key or scene data calls
@@ -53,10 +52,6 @@ public:
     void Test();
     // Opens the wings cut-scene after 1 s and starts it.
     void StartWingsCutSceneDebug();
-
-private:
-    // Disables a view and the room target that opens it.
-    void EnableViewAndSpot(const View* view, bool flag);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "framework/Interactable.h"
 #include "framework/LineDragPuzzle.h"
 #include "framework/Puzzle.h"
+#include "framework/RegisterContentChecks.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
 
@@ -139,6 +140,8 @@ void RegisterFrameworkComponents() {
         .Operation("OnLevelDoorOpen", &Exit::OnLevelDoorOpen)
         .Operation("AnimateSphere", &Exit::AnimateSphere)
         .Operation("StopParticlesOnExit", &Exit::StopParticlesOnExit);
+
+    RegisterContentChecks();
 }
 
 }  // namespace game

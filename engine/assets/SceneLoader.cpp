@@ -5,6 +5,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/SceneBuilder.h"
+#include "engine/assets/SceneChecks.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -80,9 +81,19 @@ std::unique_ptr<Scene> SceneLoader::Load(const std::string& name) {
     return LoadDocument(*document, file, name);
 }
 
+void SceneLoader::RunChecks(const Scene& scene, const std::string& file) {
+    SceneCheckReport report = SceneChecks::Instance().Run(scene, file, &resources);
+    lastCheckErrors = report.errors();
+    lastCheckWarnings = report.warnings();
+    for (const std::string& error : lastCheckErrors) Log::Error(error);
+    for (const std::string& warning : lastCheckWarnings) Log::Warning(warning);
+}
+
 std::unique_ptr<Scene> SceneLoader::LoadDocument(const Json& document, const std::string& file,
                                                  const std::string& sceneName) {
     lastErrors.clear();
+    lastCheckErrors.clear();
+    lastCheckWarnings.clear();
     LoadContext ctx;
     ctx.file = file;
     PrefabCache prefabCache(resources);
@@ -136,6 +147,7 @@ std::unique_ptr<Scene> SceneLoader::LoadDocument(const Json& document, const std
         for (const std::string& error : lastErrors) Log::Error(error);
         return nullptr;
     }
+    RunChecks(*scene, file);
     builder.NotifyLoaded();
     return scene;
 }

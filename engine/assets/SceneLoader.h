@@ -25,6 +25,9 @@ public:
 
     // The problems of the last load (also logged).
     const std::vector<std::string>& errors() const { return lastErrors; }
+    // What the scene checks (SceneChecks) found in the last scene loaded; it loads anyway.
+    const std::vector<std::string>& checkErrors() const { return lastCheckErrors; }
+    const std::vector<std::string>& checkWarnings() const { return lastCheckWarnings; }
 
     // For SceneManager::SetLoader; the loader must outlive the scene manager's use of it.
     SceneManager::Loader AsSceneManagerLoader() {
@@ -32,8 +35,12 @@ public:
     }
 
 private:
+    void RunChecks(const Scene& scene, const std::string& file);
+
     const Resources& resources;
     std::vector<std::string> lastErrors;
+    std::vector<std::string> lastCheckErrors;
+    std::vector<std::string> lastCheckWarnings;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "levels/level16/RegisterLevel16Components.h"
 
+#include "engine/assets/SceneChecks.h"
 #include "engine/physics/ClothAttachment.h"
 #include "engine/physics/ClothSolver.h"
 #include "engine/render/ParticleSystem.h"
@@ -8,6 +9,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/DragRotator.h"
 #include "framework/Interactable.h"
+#include "framework/RegisterContentChecks.h"
 #include "framework/Rotator.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
@@ -209,6 +211,42 @@ void RegisterLevel16Components() {
     registry.Register<CutawayWall>("CutawayWall")
         .Field("inward", &CutawayWall::inward)
         .Field("attached", &CutawayWall::attached);
+
+    RegisterLevel16Checks();
+}
+
+void RegisterLevel16Checks() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::SceneChecks& checks = engine::SceneChecks::Instance();
+    using Report = engine::SceneCheckReport;
+    // The taps whose handlers throw or move an object of the view.
+    checks.For<DeskView>("DeskView").Check([](const DeskView& v, Report& report) {
+        ReportTapRemovesTarget(report, v, "DeskView.bookTap", v.bookTap.Get(), "latch", v.latch.Get());
+        ReportTapRemovesTarget(report, v, "DeskView.kettleCoverTap", v.kettleCoverTap.Get(), "kettleCover",
+                               v.kettleCover.Get());
+        ReportTapRemovesTarget(report, v, "DeskView.inkwellTap", v.inkwellTap.Get(), "inkewll",
+                               v.inkewll.Get());
+    });
+    checks.For<DollCageView>("DollCageView").Check([](const DollCageView& v, Report& report) {
+        ReportTapRemovesTarget(report, v, "DollCageView.keyTap", v.keyTap.Get(), "key", v.key.Get());
+    });
+    checks.For<HiddenGemView>("HiddenGemView").Check([](const HiddenGemView& v, Report& report) {
+        ReportTapRemovesTarget(report, v, "HiddenGemView.obstacleTap", v.obstacleTap.Get(), "obstacle",
+                               v.obstacle.Get());
+    });
+    checks.For<MainDoor16View>("MainDoor16View").Check([](const MainDoor16View& v, Report& report) {
+        ReportTapRemovesTarget(report, v, "MainDoor16View.doorTap", v.doorTap.Get(), "door", v.door.Get());
+    });
+    checks.For<Tutorial>("Tutorial")
+        .SameLength("startPositions", &Tutorial::startPositions, "endPositions", &Tutorial::endPositions);
+    checks.For<TutorialAR>("TutorialAR")
+        .SameLength("focusTarget", &TutorialAR::focusTarget, "highlightedObjects",
+                    &TutorialAR::highlightedObjects)
+        .SameLength("focusTarget", &TutorialAR::focusTarget, "highlightStrength",
+                    &TutorialAR::highlightStrength)
+        .SameLength("focusTarget", &TutorialAR::focusTarget, "focusViews", &TutorialAR::focusViews);
 }
 
 }  // namespace game

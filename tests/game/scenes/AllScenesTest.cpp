@@ -1,5 +1,6 @@
 // Every shipped scene must load: an unknown type, an unknown field, a wrong value or a
-// dangling reference in any of them fails here, with the messages of the loader.
+// dangling reference in any of them fails here, with the messages of the loader, and so does
+// anything the scene checks find.
 #include <gtest/gtest.h>
 
 #include "boot/GameBoot.h"
@@ -26,6 +27,9 @@ TEST(AllScenes, EverySceneFileUnderTheAssetFolderLoads) {
         std::unique_ptr<Scene> scene = loader.Load(name);
         EXPECT_TRUE(scene) << file;
         for (const std::string& error : loader.errors()) ADD_FAILURE() << error;
+        // Every shipped scene passes the scene checks, warnings included.
+        for (const std::string& error : loader.checkErrors()) ADD_FAILURE() << error;
+        for (const std::string& warning : loader.checkWarnings()) ADD_FAILURE() << warning;
     }
 }
 

@@ -1,0 +1,86 @@
+// The checks a scene gets at load beyond its field types: each small scene under
+// tests/fixtures/checks shows one problem and the line the loader logs for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/GameBoot.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/log/Log.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+struct Case {
+    const char* scene;
+    const char* line;  // the whole message
+    bool warning;
+};
+
+class SceneChecksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEngineComponents();
+        game::RegisterGameComponents();
+        Log::SetEcho(false);
+        world.MakeCurrent();
+    }
+    World world;
+    Resources resources{std::string(HALVIK_TEST_DIR) + "/fixtures/checks"};
+    SceneLoader loader{resources};
+};
+
+TEST_F(SceneChecksTest, EachProblemIsNamedByFileObjectAndFieldAndTheSceneStillLoads) {
+    const Case cases[] = {
+        {"UnequalLists",
+         "scenes/UnequalLists.json: /Exit: Exit.finalViewDelays: has 1 entries but preFinalViews has 2; they are "
+         "read in pairs",
+         false},
+        {"NoRange", "scenes/NoRange.json: /Knob: Rotator.maxAngle: equals minAngle: the limits leave no room to move",
+         false},
+        {"NoRange",
+         "scenes/NoRange.json: /Drawer: Slider.endPosition: equals startPosition: the limits leave no room to move",
+         false},
+        {"TapOnAnimated",
+         "scenes/TapOnAnimated.json: /Nook: HiddenGemView.obstacleTap: a Normal tap that removes its object "
+         "/Nook/Obstacle after the tap, which takes obstacle (/Nook/Obstacle) with it; put the tap on an object of "
+         "its own or set destroyAfterAction to false",
+         true},
+        {"ExitOpen",
+         "scenes/ExitOpen.json: /ExitSpot: Interactable.isEnabled: an exit must be authored disabled; play enables "
+         "it when the door opens",
+         false},
+        {"UnknownItem",
+         "scenes/UnknownItem.json: /KeyPickup: Touchable.itemId: the item Key1 has no picture "
+         "(images/Level01/Key1.png)",
+         false},
+        {"UnknownItem",
+         "scenes/UnknownItem.json: /KeyPickup: Touchable.itemId: the item Key1 has no name in "
+         "Language/English.txt (key1=...)",
+         false},
+        {"UnknownSound",
+         "scenes/UnknownSound.json: /Bell: Touchable.soundId: no sound group \"Bong\" in audio/groups.json", false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Scene> scene = loader.Load(c.scene);
+        EXPECT_TRUE(scene) << c.scene;  // a problem found by a check never refuses the scene
+        const std::vector<std::string>& lines = c.warning ? loader.checkWarnings() : loader.checkErrors();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
+            << c.scene << " did not report\n  " << c.line << "\n" << (lines.empty() ? "(nothing)" : lines[0]);
+        // The same line goes to the log.
+        const auto& log = Log::Lines();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const auto& l) { return l.text == c.line; })) << c.line;
+    }
+}
+
+TEST_F(SceneChecksTest, ASceneWithinTheRulesReportsNothing) {
+    std::unique_ptr<Scene> scene = loader.Load("Clean");
+    ASSERT_TRUE(scene);
+    for (const std::string& line : loader.checkErrors()) ADD_FAILURE() << line;
+    for (const std::string& line : loader.checkWarnings()) ADD_FAILURE() << line;
+}
+
+}  // namespace

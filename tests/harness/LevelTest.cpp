@@ -47,7 +47,9 @@ void LevelTest::TearDown() {
 void LevelTest::StartRun(const std::function<void()>& configure) {
     EndRun();
     game::ResetGameState();
-    h = std::make_unique<Harness>();
+    HarnessOptions options;
+    options.screenSize = screenSize;
+    h = std::make_unique<Harness>(options);
     h->engine().platform.device.SetDataFolder(folder);
     game::RegisterGameComponents();
     logStart = engine::Log::Lines().size();

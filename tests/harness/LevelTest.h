@@ -27,6 +27,9 @@ namespace harness {
 
 class LevelTest : public ::testing::Test {
 protected:
+    // The screen of the next run, in pixels (the tall phone unless a test says otherwise).
+    glm::ivec2 screenSize{1125, 2436};
+
     void SetUp() override;
     void TearDown() override;
 

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/time/InvokeMember.h"
 #include "framework/Touchable.h"
 
 namespace game::content {
@@ -20,7 +21,7 @@ namespace game::content {
 // once the owner is gone.
 template <class T, class C>
 void InvokeNamed(T& owner, const char* name, float delay, void (C::*operation)()) {
-    if (engine::World* world = engine::World::Current()) world->scheduler.Invoke(owner, name, delay, operation);
+    engine::InvokeMember(owner, name, delay, operation);
 }
 
 inline void CancelNamed(const engine::Object& owner, const char* name) {

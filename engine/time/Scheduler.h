@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -19,15 +18,6 @@ public:
     using Action = std::function<void()>;
 
     void Invoke(const Object& owner, std::string name, float delay, Action action);
-    // The common case in one line: calls owner.*operation after `delay` seconds under `name`.
-    // A virtual operation runs its most derived override; nothing runs once the owner is gone.
-    template <class T, class C>
-    void Invoke(T& owner, std::string name, float delay, void (C::*operation)()) {
-        static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Object, T>);
-        T* self = &owner;  // the entry dies with its owner, so the pointer is never stale
-        Invoke(static_cast<const Object&>(owner), std::move(name), delay,
-               [self, operation] { (self->*operation)(); });
-    }
     void InvokeRepeating(const Object& owner, std::string name, float delay, float interval, Action action);
     void Cancel(const Object& owner, std::string_view name);
     void CancelAll(const Object& owner);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/time/InvokeMember.h"
 
 using namespace engine;
 
@@ -96,18 +97,18 @@ public:
 TEST_F(SchedulerFixture, AMemberScheduledByNameRunsItsMostDerivedOverrideAndDiesWithItsOwner) {
     GameObject* object = scene.CreateObject("Door");
     auto& door = *object->AddComponent<MainDoor>();
-    world.scheduler.Invoke(door, "Open", 0.5f, &Door::Open);
+    InvokeMember(world.scheduler, door, "Open", 0.5f, &Door::Open);
     EXPECT_TRUE(world.scheduler.IsInvoking(door, "Open"));
     Frames(30);
     EXPECT_EQ(door.opened, (std::vector<std::string>{"main door"}));
 
-    world.scheduler.Invoke(door, "Open", 0.5f, &Door::Open);
+    InvokeMember(world.scheduler, door, "Open", 0.5f, &Door::Open);
     world.scheduler.Cancel(door, "Open");  // the name is the cancel key
     Frames(60);
     EXPECT_EQ(door.opened.size(), 1u);
 
     auto& other = *scene.CreateObject("Other")->AddComponent<MainDoor>();
-    world.scheduler.Invoke(other, "Open", 0.5f, &MainDoor::Open);
+    InvokeMember(other, "Open", 0.5f, &MainDoor::Open);  // on the current world
     other.gameObject().Destroy();
     world.FlushDestroyed();
     Frames(60);  // nothing runs on a destroyed owner (and nothing crashes)

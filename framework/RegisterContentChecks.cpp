@@ -11,6 +11,7 @@
 #include "framework/Interactable.h"
 #include "framework/InventoryItem.h"
 #include "framework/InventoryReactor.h"
+#include "framework/ItemPlacement.h"
 #include "framework/Level.h"
 #include "framework/Rotator.h"
 #include "framework/RotatorSoundsController.h"
@@ -68,8 +69,8 @@ std::vector<std::string> LanguagesWithout(const engine::Resources& assets, const
     return missing;
 }
 
-void CheckItemType(engine::SceneCheckReport& report, const engine::GameObject& object, const std::string& field,
-                   const std::string& itemType) {
+void CheckItemType(engine::SceneCheckReport& report, const engine::GameObject& object,
+                   const std::string& field, const std::string& itemType) {
     const engine::Resources* assets = report.assets();
     if (!assets || itemType.empty()) return;
     const int levelId = LevelIdOf(object);
@@ -80,29 +81,33 @@ void CheckItemType(engine::SceneCheckReport& report, const engine::GameObject& o
     }
     const std::string key = Language::FirstLetterToLower(itemType);
     for (const std::string& file : LanguagesWithout(*assets, key))
-        report.Error(object, field, "the item " + itemType + " has no name in " + file + " (" + key + "=...)");
+        report.Error(object, field,
+                     "the item " + itemType + " has no name in " + file + " (" + key + "=...)");
 }
 
 }  // namespace
 
-void CheckSoundGroup(engine::SceneCheckReport& report, const engine::GameObject& object, const std::string& field,
-                     const std::string& group) {
+void CheckSoundGroup(engine::SceneCheckReport& report, const engine::GameObject& object,
+                     const std::string& field, const std::string& group) {
     if (group.empty()) return;
     const std::set<std::string>* groups = SoundGroups(report.assets());
     if (groups && !groups->contains(group))
         report.Error(object, field, "no sound group \"" + group + "\" in audio/groups.json");
 }
 
-void ReportTapRemovesTarget(engine::SceneCheckReport& report, const engine::Component& view, const std::string& field,
-                         const Touchable* tap, const std::string& objectField, const engine::GameObject* animated) {
-    if (!tap || !animated || tap->touchableType != Touchable::TouchableType::Normal || !tap->destroyAfterAction)
+void ReportTapRemovesTarget(engine::SceneCheckReport& report, const engine::Component& view,
+                            const std::string& field, const Touchable* tap, const std::string& objectField,
+                            const engine::GameObject* animated) {
+    if (!tap || !animated || tap->touchableType != Touchable::TouchableType::Normal ||
+        !tap->destroyAfterAction)
         return;
     for (const engine::GameObject* o = animated; o; o = o->parent()) {
         if (o != &tap->gameObject()) continue;
-        report.Warning(view.gameObject(), field,
-                       "a Normal tap that removes its object " + tap->gameObject().Path() +
-                           " after the tap, which takes " + objectField + " (" + animated->Path() +
-                           ") with it; put the tap on an object of its own or set destroyAfterAction to false");
+        report.Warning(
+            view.gameObject(), field,
+            "a Normal tap that removes its object " + tap->gameObject().Path() +
+                " after the tap, which takes " + objectField + " (" + animated->Path() +
+                ") with it; put the tap on an object of its own or set destroyAfterAction to false");
         return;
     }
 }
@@ -125,18 +130,25 @@ void RegisterContentChecks() {
     checks.For<Exit>("Exit").SameLength("preFinalViews", &Exit::preFinalViews, "finalViewDelays",
                                         &Exit::finalViewDelays);
     // An exit is opened by play; authored open, the level could be left at once.
-    checks.For<Interactable>("Interactable").Check([](const Interactable& i, engine::SceneCheckReport& report) {
-        if (i.reactionType == Interactable::ReactionType::Exit && i.isEnabled)
-            report.Error(i.gameObject(), "Interactable.isEnabled",
-                         "an exit must be authored disabled; play enables it when the door opens");
-    });
+    checks.For<Interactable>("Interactable")
+        .Check([](const Interactable& i, engine::SceneCheckReport& report) {
+            if (i.reactionType == Interactable::ReactionType::Exit && i.isEnabled)
+                report.Error(i.gameObject(), "Interactable.isEnabled",
+                             "an exit must be authored disabled; play enables it when the door opens");
+        });
     checks.For<Touchable>("Touchable").Check([](const Touchable& t, engine::SceneCheckReport& report) {
-        for (const std::string& itemType : t.itemId) CheckItemType(report, t.gameObject(), "Touchable.itemId", itemType);
+        for (const std::string& itemType : t.itemId)
+            CheckItemType(report, t.gameObject(), "Touchable.itemId", itemType);
         CheckSoundGroup(report, t.gameObject(), "Touchable.soundId", t.soundId);
     });
-    checks.For<InventoryReactor>("InventoryReactor").Check([](const InventoryReactor& r, engine::SceneCheckReport& report) {
-        CheckItemType(report, r.gameObject(), "InventoryReactor.itemId", r.itemId);
-    });
+    checks.For<InventoryReactor>("InventoryReactor")
+        .Check([](const InventoryReactor& r, engine::SceneCheckReport& report) {
+            CheckItemType(report, r.gameObject(), "InventoryReactor.itemId", r.itemId);
+        });
+    checks.For<ItemPlacement>("ItemPlacement")
+        .Check([](const ItemPlacement& p, engine::SceneCheckReport& report) {
+            CheckSoundGroup(report, p.gameObject(), "ItemPlacement.sound", p.sound);
+        });
     checks.For<Draggable>("Draggable").Check([](const Draggable& d, engine::SceneCheckReport& report) {
         CheckSoundGroup(report, d.gameObject(), "Draggable.stopSound", d.stopSound);
     });

@@ -13,6 +13,7 @@
 #include "framework/FlyingObjectsGroup.h"
 #include "framework/IdleRotator.h"
 #include "framework/InventoryReactor.h"
+#include "framework/ItemPlacement.h"
 #include "framework/Line.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/Removable.h"
@@ -176,6 +177,15 @@ void RegisterControlComponents() {
         .Field("targetPosition", &DragSlider::targetPosition)
         .Field("currentPosition", &DragSlider::currentPosition)
         .Field("easing", &DragSlider::easing);
+
+    registry.Register<ItemPlacement>("ItemPlacement")
+        .Field("item", &ItemPlacement::item)
+        .Field("appearOffset", &ItemPlacement::appearOffset)
+        .Field("restOffset", &ItemPlacement::restOffset)
+        .Field("moveTime", &ItemPlacement::moveTime)
+        .Field("ease", &ItemPlacement::ease)
+        .Field("sound", &ItemPlacement::sound)
+        .Field("enableOnPlaced", &ItemPlacement::enableOnPlaced);
 
     registry.Register<DragObject>("DragObject")
         .Inherit("BaseComponent")

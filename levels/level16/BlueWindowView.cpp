@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
+#include "framework/ItemPlacement.h"
 #include "framework/Level.h"
 #include "framework/Rotator.h"
 #include "framework/Touchable.h"
@@ -97,22 +98,7 @@ void BlueWindowView::OnDoorUpdate() {
 }
 
 void BlueWindowView::PlaceDoll() {
-    engine::GameObject* d = doll.Get();
-    if (!d) return;
-    d->transform().SetLocalPosition({0.25f, dollEndPos.y, dollEndPos.z});
-    d->SetActive(true);
-    engine::Ref<BlueWindowView> self(this);
-    // The doll waits half way in until it is wound.
-    engine::Tween::MoveLocal(d, {0.04f, dollEndPos.y, dollEndPos.z}, MoveTime)
-        .SetEase(engine::Ease::InQuad)
-        .OnComplete([self] {
-            if (BlueWindowView* view = self.Get()) view->OnDollPlaced();
-        });
-    SoundEngine::PlaySound("LVL16_insertdoll");
-}
-
-void BlueWindowView::OnDollPlaced() {
-    if (Touchable* target = windingKeyTarget.Get()) target->Enable(true);
+    if (ItemPlacement* placement = dollPlacement.Get()) placement->Place();
 }
 
 void BlueWindowView::PlaceKey() {

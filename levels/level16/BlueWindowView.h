@@ -17,6 +17,7 @@ namespace game {
 
 class DollBodyPart;
 class DragRotator;
+class ItemPlacement;
 class Rotator;
 class Touchable;
 
@@ -27,6 +28,7 @@ public:
     engine::Ref<DragRotator> doorRot;  // the lid
     engine::Ref<Touchable> dollTarget;
     engine::Ref<engine::GameObject> doll;
+    engine::Ref<ItemPlacement> dollPlacement;  // the doll pushed half way in, until it is wound
     engine::Ref<Touchable> windingKeyTarget;
     engine::Ref<engine::GameObject> windingKey;
     engine::Ref<Rotator> keyRot;
@@ -50,7 +52,6 @@ public:
     void PopDoor();
     void OnDoorUpdate();
     void PlaceDoll();
-    void OnDollPlaced();
     void PlaceKey();
     void OnKeyPlaced();
     void OnKeyUpdate();

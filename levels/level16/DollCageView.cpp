@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
+#include "framework/ItemPlacement.h"
 #include "framework/Rotator.h"
 #include "framework/Touchable.h"
 #include "levels/level16/BlueWindowView.h"
@@ -39,20 +40,7 @@ void DollCageView::ReceiveComponentEvent(BaseComponent* component, ComponentEven
 }
 
 void DollCageView::PlaceKey() {
-    engine::GameObject* k = key.Get();
-    if (!k) return;
-    const glm::vec3 home = k->transform().localPosition();
-    k->transform().SetLocalPosition({-0.35f, home.y, home.z});
-    k->SetActive(true);
-    engine::Ref<DollCageView> self(this);
-    engine::Tween::MoveLocal(k, home, 0.65f).SetEase(engine::Ease::InQuad).OnComplete([self] {
-        if (DollCageView* view = self.Get()) view->OnKeyPlaced();
-    });
-    SoundEngine::PlaySound("LVL16_insertkey");
-}
-
-void DollCageView::OnKeyPlaced() {
-    if (Touchable* t = keyTap.Get()) t->Enable(true);
+    if (ItemPlacement* placement = keyPlacement.Get()) placement->Place();
 }
 
 void DollCageView::RotateKey() {

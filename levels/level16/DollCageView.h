@@ -11,13 +11,15 @@ namespace game {
 class BlueWindowView;
 class DeskView;
 class DragRotator;
+class ItemPlacement;
 class Touchable;
 
 class DollCageView : public View {
 public:
     // Scene data.
     engine::Ref<Touchable> keyTarget;
-    engine::Ref<engine::GameObject> key;  // the key as placed in the lock; hidden until then
+    engine::Ref<engine::GameObject> key;      // the key as placed in the lock; hidden until then
+    engine::Ref<ItemPlacement> keyPlacement;  // how the dropped key goes into the lock
     engine::Ref<Touchable> keyTap;
     engine::Ref<DragRotator> doorRot;  // the glass door
     engine::Ref<Touchable> dollPickup;
@@ -31,7 +33,6 @@ public:
                                const Payload& value) override;
 
     void PlaceKey();
-    void OnKeyPlaced();
     void RotateKey();
     void PopDoor();
     void OnDoorUpdate();

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
+#include "framework/ItemPlacement.h"
 #include "framework/Rotator.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
@@ -37,20 +38,7 @@ void LeverMechanismView::ReceiveComponentEvent(BaseComponent* component, Compone
 }
 
 void LeverMechanismView::PlaceGear() {
-    engine::GameObject* placed = gear.Get();
-    if (!placed) return;
-    const glm::vec3 home = placed->transform().localPosition();
-    placed->transform().SetLocalPosition({home.x, home.y, 1.0f});
-    placed->SetActive(true);
-    engine::Ref<LeverMechanismView> self(this);
-    engine::Tween::MoveLocal(placed, home, PlaceTime).SetEase(engine::Ease::InQuad).OnComplete([self] {
-        if (LeverMechanismView* view = self.Get()) view->OnGearPlaced();
-    });
-    SoundEngine::PlaySound("LVL16_insertgear");
-}
-
-void LeverMechanismView::OnGearPlaced() {
-    if (Rotator* r = gearRot.Get()) r->Enable(true);
+    if (ItemPlacement* placement = gearPlacement.Get()) placement->Place();
 }
 
 void LeverMechanismView::OnGearUpdate() {

@@ -8,6 +8,7 @@
 namespace game {
 
 class DragRotator;
+class ItemPlacement;
 class Rotator;
 class Slider;
 class Touchable;
@@ -16,7 +17,8 @@ class LeverMechanismView : public View {
 public:
     // Scene data.
     engine::Ref<Touchable> gearTarget;
-    engine::Ref<engine::GameObject> gear;  // the gear as placed on the axle; hidden until then
+    engine::Ref<engine::GameObject> gear;      // the gear as placed on the axle; hidden until then
+    engine::Ref<ItemPlacement> gearPlacement;  // how the dropped gear goes onto the axle
     engine::Ref<Rotator> gearRot;
     engine::Ref<engine::GameObject> metalBlocker;
     float moveDistance = 2.3f;  // the blocker's travel over the gear's whole turn, local x
@@ -37,13 +39,11 @@ public:
     void OnGearUpdate();
     void OnLeverUpdate();
     void PlaceGear();
-    void OnGearPlaced();
     void StopRotateSound();
     void UpdateLevelHints();
 
     void OnLoaded() override;
 
-    static constexpr float PlaceTime = 0.65f;
     static constexpr float BlockerShare = 0.3f;
     static constexpr float LeverShare = 0.65f;
 };

@@ -9,6 +9,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/DragRotator.h"
 #include "framework/Interactable.h"
+#include "framework/ItemPlacement.h"
 #include "framework/RegisterContentChecks.h"
 #include "framework/Rotator.h"
 #include "framework/Slider.h"
@@ -69,6 +70,7 @@ void RegisterLevel16Components() {
         .Inherit("View")
         .Field("gearTarget", &LeverMechanismView::gearTarget)
         .Field("gear", &LeverMechanismView::gear)
+        .Field("gearPlacement", &LeverMechanismView::gearPlacement)
         .Field("gearRot", &LeverMechanismView::gearRot)
         .Field("metalBlocker", &LeverMechanismView::metalBlocker)
         .Field("moveDistance", &LeverMechanismView::moveDistance)
@@ -96,6 +98,7 @@ void RegisterLevel16Components() {
         .Inherit("View")
         .Field("keyTarget", &DollCageView::keyTarget)
         .Field("key", &DollCageView::key)
+        .Field("keyPlacement", &DollCageView::keyPlacement)
         .Field("keyTap", &DollCageView::keyTap)
         .Field("doorRot", &DollCageView::doorRot)
         .Field("dollPickup", &DollCageView::dollPickup)
@@ -134,6 +137,7 @@ void RegisterLevel16Components() {
         .Field("doorRot", &BlueWindowView::doorRot)
         .Field("dollTarget", &BlueWindowView::dollTarget)
         .Field("doll", &BlueWindowView::doll)
+        .Field("dollPlacement", &BlueWindowView::dollPlacement)
         .Field("windingKeyTarget", &BlueWindowView::windingKeyTarget)
         .Field("windingKey", &BlueWindowView::windingKey)
         .Field("keyRot", &BlueWindowView::keyRot)

@@ -85,6 +85,8 @@ Level::~Level() {
 
 // ---- life cycle ---------------------------------------------------------------------------
 
+void Level::OnLoaded() { DiscoverContent(); }
+
 void Level::Start() {
     // A level scene opened without the start-up object stays inert.
     if (!Main::instance) return;

@@ -241,6 +241,8 @@ public:
     engine::Camera* OpenViewCamera() const override;
 
     // ---- engine hooks
+    // The views and room targets left unlisted are gathered as soon as the scene is read.
+    void OnLoaded() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

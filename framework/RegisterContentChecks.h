@@ -20,12 +20,12 @@ void RegisterContentChecks();
 // touchable's default) must not sit on the object the view animates, or above it, or the tap
 // takes that object with it. A warning: the view still works, only the object vanishes.
 void ReportTapRemovesTarget(engine::SceneCheckReport& report, const engine::Component& view,
-                         const std::string& field, const Touchable* tap, const std::string& objectField,
-                         const engine::GameObject* animated);
+                            const std::string& field, const Touchable* tap, const std::string& objectField,
+                            const engine::GameObject* animated);
 
 // For a component's own declaration: a sound group name (empty: none) must be one of the
 // groups of the asset folder's audio/groups.json.
-void CheckSoundGroup(engine::SceneCheckReport& report, const engine::GameObject& object, const std::string& field,
-                     const std::string& group);
+void CheckSoundGroup(engine::SceneCheckReport& report, const engine::GameObject& object,
+                     const std::string& field, const std::string& group);
 
 }  // namespace game

@@ -13,7 +13,8 @@ void SceneCheckReport::Error(const GameObject& object, const std::string& field,
     errorLines.push_back(Line(object, field, message));
 }
 
-void SceneCheckReport::Warning(const GameObject& object, const std::string& field, const std::string& message) {
+void SceneCheckReport::Warning(const GameObject& object, const std::string& field,
+                               const std::string& message) {
     warningLines.push_back(Line(object, field, message));
 }
 
@@ -27,7 +28,8 @@ void SceneChecks::Clear() {
     sceneChecks.clear();
 }
 
-SceneCheckReport SceneChecks::Run(const Scene& scene, const std::string& file, const Resources* resources) const {
+SceneCheckReport SceneChecks::Run(const Scene& scene, const std::string& file,
+                                  const Resources* resources) const {
     SceneCheckReport report(file, resources);
     for (const auto& root : scene.roots()) {
         root->VisitDepthFirst([&](GameObject& object) {

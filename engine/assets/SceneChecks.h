@@ -20,7 +20,8 @@ class Resources;
 // What one run of the checks found.
 class SceneCheckReport {
 public:
-    SceneCheckReport(std::string file, const Resources* resources) : file(std::move(file)), resources(resources) {}
+    SceneCheckReport(std::string file, const Resources* resources)
+        : file(std::move(file)), resources(resources) {}
 
     void Error(const GameObject& object, const std::string& field, const std::string& message);
     void Warning(const GameObject& object, const std::string& field, const std::string& message);

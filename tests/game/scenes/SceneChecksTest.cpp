@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/GameBoot.h"
+#include "boot/GameBoot.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/log/Log.h"
@@ -36,21 +36,26 @@ protected:
 TEST_F(SceneChecksTest, EachProblemIsNamedByFileObjectAndFieldAndTheSceneStillLoads) {
     const Case cases[] = {
         {"UnequalLists",
-         "scenes/UnequalLists.json: /Exit: Exit.finalViewDelays: has 1 entries but preFinalViews has 2; they are "
+         "scenes/UnequalLists.json: /Exit: Exit.finalViewDelays: has 1 entries but preFinalViews has 2; they "
+         "are "
          "read in pairs",
          false},
-        {"NoRange", "scenes/NoRange.json: /Knob: Rotator.maxAngle: equals minAngle: the limits leave no room to move",
+        {"NoRange",
+         "scenes/NoRange.json: /Knob: Rotator.maxAngle: equals minAngle: the limits leave no room to move",
          false},
         {"NoRange",
-         "scenes/NoRange.json: /Drawer: Slider.endPosition: equals startPosition: the limits leave no room to move",
+         "scenes/NoRange.json: /Drawer: Slider.endPosition: equals startPosition: the limits leave no room "
+         "to move",
          false},
         {"TapOnAnimated",
          "scenes/TapOnAnimated.json: /Nook: HiddenGemView.obstacleTap: a Normal tap that removes its object "
-         "/Nook/Obstacle after the tap, which takes obstacle (/Nook/Obstacle) with it; put the tap on an object of "
+         "/Nook/Obstacle after the tap, which takes obstacle (/Nook/Obstacle) with it; put the tap on an "
+         "object of "
          "its own or set destroyAfterAction to false",
          true},
         {"ExitOpen",
-         "scenes/ExitOpen.json: /ExitSpot: Interactable.isEnabled: an exit must be authored disabled; play enables "
+         "scenes/ExitOpen.json: /ExitSpot: Interactable.isEnabled: an exit must be authored disabled; play "
+         "enables "
          "it when the door opens",
          false},
         {"UnknownItem",
@@ -62,17 +67,20 @@ TEST_F(SceneChecksTest, EachProblemIsNamedByFileObjectAndFieldAndTheSceneStillLo
          "Language/English.txt (key1=...)",
          false},
         {"UnknownSound",
-         "scenes/UnknownSound.json: /Bell: Touchable.soundId: no sound group \"Bong\" in audio/groups.json", false},
+         "scenes/UnknownSound.json: /Bell: Touchable.soundId: no sound group \"Bong\" in audio/groups.json",
+         false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Scene> scene = loader.Load(c.scene);
         EXPECT_TRUE(scene) << c.scene;  // a problem found by a check never refuses the scene
         const std::vector<std::string>& lines = c.warning ? loader.checkWarnings() : loader.checkErrors();
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
-            << c.scene << " did not report\n  " << c.line << "\n" << (lines.empty() ? "(nothing)" : lines[0]);
+            << c.scene << " did not report\n  " << c.line << "\n"
+            << (lines.empty() ? "(nothing)" : lines[0]);
         // The same line goes to the log.
         const auto& log = Log::Lines();
-        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const auto& l) { return l.text == c.line; })) << c.line;
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const auto& l) { return l.text == c.line; }))
+            << c.line;
     }
 }
 

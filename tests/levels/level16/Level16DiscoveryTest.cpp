@@ -6,6 +6,7 @@
 
 #include "framework/Interactable.h"
 #include "framework/View.h"
+#include "levels/level16/Level16.h"
 #include "tests/levels/level16/Level16TestSupport.h"
 
 namespace level16test {
@@ -23,11 +24,12 @@ TEST_F(Level16Discovery, TheLevelGathersItsViewsAndRoomTargetsInIdOrder) {
                                                path::MainDoor, path::Machine, path::Nook, path::Shelf,
                                                path::Painting}));
     std::vector<std::string> spots;
-    for (const auto& spot : level()->interactables) spots.push_back(spot ? spot->gameObject().Path() : "(none)");
-    EXPECT_EQ(spots, (std::vector<std::string>{path::Spot("PaintingSpot"), path::Spot("MachineSpot"),
-                                               path::Spot("DeskSpot"), path::DollCageSpot,
-                                               path::Spot("BlueWindowSpot"), path::Spot("NookSpot"),
-                                               path::Spot("ShelfSpot"), path::Spot("MainDoorSpot"), path::ExitSpot}));
+    for (const auto& spot : level()->interactables)
+        spots.push_back(spot ? spot->gameObject().Path() : "(none)");
+    EXPECT_EQ(spots, (std::vector<std::string>{
+                         path::Spot("PaintingSpot"), path::Spot("MachineSpot"), path::Spot("DeskSpot"),
+                         path::DollCageSpot, path::Spot("BlueWindowSpot"), path::Spot("NookSpot"),
+                         path::Spot("ShelfSpot"), path::Spot("MainDoorSpot"), path::ExitSpot}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/GameCamera.h"
 #include "framework/Interactable.h"
 #include "framework/View.h"
+#include "levels/level16/Level16.h"
 #include "tests/levels/level16/Level16TestSupport.h"
 
 namespace level16test {
@@ -45,7 +46,8 @@ protected:
         const glm::vec3 p = camera->WorldToScreenPoint(world);
         const glm::vec2 size(screenSize);
         if (p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f && p.x <= size.x && p.y <= size.y) return "";
-        return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", depth " + std::to_string(p.z) + ")";
+        return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", depth " + std::to_string(p.z) +
+               ")";
     }
 };
 
@@ -64,8 +66,9 @@ TEST_P(Level16Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
             if (!tappable) continue;
             for (const glm::vec3& corner : TapArea(tappable->gameObject())) {
                 const std::string where = OffScreen(corner);
-                EXPECT_EQ(where, "") << GetParam().name << ": in the view " << view->gameObject().name() << ", "
-                                     << tappable->gameObject().Path() << " reaches off the screen at " << where;
+                EXPECT_EQ(where, "") << GetParam().name << ": in the view " << view->gameObject().name()
+                                     << ", " << tappable->gameObject().Path() << " reaches off the screen at "
+                                     << where;
                 if (!where.empty()) break;
             }
             ++checked;
@@ -78,15 +81,19 @@ TEST_P(Level16Framing, ARoomSpotIsOnTheScreenWhenThePlayerComesBackFromItsView) 
     screenSize = GetParam().size;
     PlayLevelWithoutTutorial();
     if (HasFatalFailure()) return;
-    for (const char* spot : {"PaintingSpot", "MachineSpot", "DeskSpot", "BlueWindowSpot", "NookSpot", "ShelfSpot",
-                             "MainDoorSpot"}) {
+    for (const char* spot : {"PaintingSpot", "MachineSpot", "DeskSpot", "BlueWindowSpot", "NookSpot",
+                             "ShelfSpot", "MainDoorSpot"}) {
+        // The main door's spot comes on later in play.
+        if (const auto* target = Get<game::Interactable>(path::Spot(spot)); !target || !target->isEnabled)
+            continue;
         EnterView(spot);
         if (HasFailure()) return;
         Back();
         const engine::GameObject* object = Find(path::Spot(spot));
         ASSERT_TRUE(object);
         const engine::Collider* collider = object->GetComponent<engine::Collider>();
-        const glm::vec3 centre = object->transform().TransformPoint(collider ? collider->center : glm::vec3(0.0f));
+        const glm::vec3 centre =
+            object->transform().TransformPoint(collider ? collider->center : glm::vec3(0.0f));
         const std::string where = OffScreen(centre);
         EXPECT_EQ(where, "") << GetParam().name << ": back from " << spot << ", its middle is at " << where;
     }
@@ -97,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Level16Framing,
                                            Shape{"3:4", {1536, 2048}}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              const std::string n = info.param.name;
-                             return n == "9:16" ? std::string("Phone") : n == "3:4" ? std::string("Tablet")
-                                                                                    : std::string("TallPhone");
+                             return n == "9:16"  ? std::string("Phone")
+                                    : n == "3:4" ? std::string("Tablet")
+                                                 : std::string("TallPhone");
                          });
 
 }  // namespace

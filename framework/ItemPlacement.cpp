@@ -11,7 +11,8 @@ namespace game {
 void ItemPlacement::Place(std::function<void()> onPlaced) {
     engine::GameObject* object = item ? item.Get() : &gameObject();
     if (!object) {
-        engine::Log::Error("ItemPlacement " + gameObject().Path() + ": item: the item is gone; nothing placed");
+        engine::Log::Error("ItemPlacement " + gameObject().Path() +
+                           ": item: the item is gone; nothing placed");
         return;
     }
     if (!homeKnown) {

@@ -24,7 +24,7 @@ public:
     glm::vec3 restOffset{0.0f};            // local, from where it stands, where it comes to rest
     float moveTime = 0.65f;
     engine::Ease ease = engine::Ease::InQuad;
-    std::string sound;                                  // played as it appears; none when empty
+    std::string sound;                                       // played as it appears; none when empty
     std::vector<engine::Ref<BaseComponent>> enableOnPlaced;  // switched on once it is at rest
 
     // Run-time state.

@@ -19,7 +19,8 @@ void InvokeMember(Scheduler& scheduler, T& owner, std::string name, float delay,
 // The same on the current world's scheduler (nothing without a world).
 template <class T, class C>
 void InvokeMember(T& owner, std::string name, float delay, void (C::*operation)()) {
-    if (World* world = World::Current()) InvokeMember(world->scheduler, owner, std::move(name), delay, operation);
+    if (World* world = World::Current())
+        InvokeMember(world->scheduler, owner, std::move(name), delay, operation);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/AR.h"
-#include "core/AnalyticsManager.h"
 #include "core/Haptics.h"
 #include "core/Main.h"
 #include "core/Model.h"
@@ -33,7 +32,6 @@
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
 #include "framework/LevelHud.h"
-#include "framework/Puzzle.h"
 #include "framework/Stand.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
@@ -740,61 +738,15 @@ void Level::LevelCompleteEpilogue() { EndLevel(); }
 
 // ---- hints --------------------------------------------------------------------------------
 
-void Level::ActivateHint(const Hint& h) {
-    if (hint) {
-        engine::Log::Info("There already is an active hint: " + hint->ToString());
-        return;
-    }
-    if (LevelHud* hud = Hud()) hud->ResetHelpButton();
-    engine::Log::Info("Activate Hint: " + h.ToString());
-    hint = h;
+void Level::ActivateHint(const Hint& h) { hintPresenter.ActivateHint(h); }
 
-    View* hinted = h.viewId >= 0 && h.viewId < static_cast<int>(views.size())
-                       ? views[static_cast<size_t>(h.viewId)].Get()
-                       : nullptr;
-    if (hinted)
-        FocusOnView(hinted);
-    else if (h.viewId >= 0)
-        engine::Log::Warning("Level: the hint names no view of this level (view id " +
-                             std::to_string(h.viewId) + "); the camera stays");
+void Level::HintEvent(BaseComponent* component) { hintPresenter.HintEvent(component); }
 
-    Inventory* bar = Inventory::instance;
-    if ((h.hintType == Hint::HintType::InventoryReaction || h.hintType == Hint::HintType::UseItem) && bar &&
-        bar->GetSelectedItemType() == h.item)
-        bar->DeselectItem();
-
-    if (h.hintType == Hint::HintType::OpenView) {
-        if (hinted) hinted->wasOpened = false;
-        if (View* open = currentView.Get()) {
-            if (!open->isCutScene) {
-                OpenMainCamera(false);
-            } else {
-                const View* parent = hinted ? hinted->parent.Get() : nullptr;
-                if (parent && parent != open) OpenMainCamera(false);
-            }
-        }
-    }
-
-    if (h.viewId >= 0) {
-        if (View* open = currentView.Get();
-            open && open != hinted && !open->isCutScene && !(hinted && hinted->parent.Get() == open))
-            OpenMainCamera(false);
-    } else if (View* open = currentView.Get(); open && !open->isCutScene) {
-        // A step of the room itself is taken from the room.
-        OpenMainCamera(false);
-    }
-
-    // A CloseView handler may have withdrawn the hint meanwhile.
-    if (!hint) return;
-    const BaseComponent* target = hint->component.Get();
-    AnalyticsManager::TrackHintUsed(Hint::TypeName(hint->hintType), target ? target->gameObject().name() : "",
-                                    hint->item);
-    EventManager::FireLevelEvent(EventManager::LevelEventType::HintUsed, this, Payload::Of(*hint));
-    if (!hint) return;
-    if (LevelHud* hud = Hud()) hud->HideHelpButton(false);
-    if (bar) bar->ActivateItem(hint->item, true);
-    UpdateHint();
+engine::GameObject* Level::GetHintLocation(const std::optional<Hint>& h) const {
+    return hintPresenter.GetHintLocation(h);
 }
+
+bool Level::SkipPuzzle() { return hintPresenter.SkipPuzzle(); }
 
 void Level::DeactivateHint(BaseComponent* comp) {
     if (!hint) return;
@@ -807,53 +759,9 @@ void Level::DeactivateHint(BaseComponent* comp) {
     if (CanShowHelpButton() && hud) hud->ShowHelpButton();
 }
 
-void Level::HintEvent(BaseComponent* component) {
-    LevelHud* hud = Hud();
-    auto restartHelpTimer = [hud] {
-        if (!hud) return;
-        hud->ResetHelpButton();
-        hud->StartHintTimer();
-    };
-    if (component) {
-        restartHelpTimer();
-        if (!hint) return;
-    } else {
-        if (!hint) return;
-        if (hint->hintType == Hint::HintType::OpenView) restartHelpTimer();
-    }
-    if (hint->hintType == Hint::HintType::OpenView) {
-        const View* hinted = GetView(hint->viewId);
-        if (hinted && hinted->wasOpened) {
-            DeactivateHint();
-            return;
-        }
-    }
-    if (component && hint->component.Get() == component) DeactivateHint();
-}
-
 void Level::UpdateHint() {
     if (componentInFocus) return;
     if (LevelHud* hud = Hud()) hud->ShowHintArrow(GetHintLocation(hint), false);
-}
-
-engine::GameObject* Level::GetHintLocation(const std::optional<Hint>& h) const {
-    if (!h || h->hintType == Hint::HintType::InventoryReaction) return nullptr;
-    engine::GameObject* object = nullptr;
-    if (h->hintType == Hint::HintType::OpenView) {
-        if (const View* view = GetView(h->viewId)) {
-            if (Interactable* own = view->interactable.Get())
-                object = &own->gameObject();
-            else
-                object = &view->gameObject();
-        }
-    } else if (BaseComponent* target = h->component.Get()) {
-        object = &target->gameObject();
-    } else if (Interactable* spot = h->interactable.Get()) {
-        object = &spot->gameObject();
-    }
-    if (!object) return nullptr;
-    if (engine::GameObject* location = object->FindChild("HintLocation")) return location;
-    return object;
 }
 
 void Level::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
@@ -861,39 +769,6 @@ void Level::HandleInventoryEvent(EventManager::InventoryEventType type, Inventor
     // A drop that did not use the hinted item: it pulses again.
     if (hint->hintType == Hint::HintType::UseItem && hint->item == item->type)
         if (Inventory* bar = Inventory::instance) bar->ActivateItem(hint->item, true);
-}
-
-bool Level::SkipPuzzle() {
-    auto skip = [](View* view) {
-        auto* puzzle = dynamic_cast<Puzzle*>(view);
-        if (!puzzle || puzzle->isComplete || !puzzle->canSkip) return false;
-        puzzle->SkipPuzzle();
-        return puzzle->skipped;
-    };
-
-    if (Game::instance && Game::instance->mode == Game::GameMode::AR) {
-        glm::vec3 viewer(0.0f);
-        if (AR::instance)
-            if (engine::GameObject* arCamera = AR::instance->cameraObject.Get())
-                viewer = arCamera->transform().position();
-        View* nearest = nullptr;
-        float best = 0.0f;
-        for (int viewId : Hints::skippablePuzzles) {
-            View* view = GetView(viewId);
-            if (!view) continue;
-            const float distance = glm::distance(view->transform().position(), viewer);
-            if (!nearest || distance < best) {
-                nearest = view;
-                best = distance;
-            }
-        }
-        if (!nearest || !skip(nearest)) return false;
-        FocusOnView(nearest);
-        return true;
-    }
-
-    View* open = currentView.Get();
-    return open && skip(open);
 }
 
 // ---- component events (the AR stand) -------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "engine/scene/Signal.h"
 #include "framework/Hints.h"
 #include "framework/IComponentEventReceiver.h"
+#include "framework/LevelHintPresenter.h"
 #include "framework/LevelServices.h"
 
 namespace engine {
@@ -285,6 +286,7 @@ private:
     EventSubscription systemEvents;
     engine::Ref<engine::PostProcessVolume> volume;
     engine::Subscription arFrames;
+    LevelHintPresenter hintPresenter{*this};
     bool helpHiddenForCutScene = false;  // a cut-scene took the help button away
 };
 

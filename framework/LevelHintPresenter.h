@@ -1,0 +1,33 @@
+#pragma once
+// How a level presents a hint and carries out a puzzle skip: it turns the camera toward the
+// hinted view, steps back to where the hint can be followed, pulses the hinted item, and
+// points the hint arrow. The level owns one and forwards its hint operations to it.
+#include <optional>
+
+#include "framework/Hint.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class BaseComponent;
+class Level;
+
+class LevelHintPresenter {
+public:
+    explicit LevelHintPresenter(Level& level) : level(level) {}
+
+    void ActivateHint(const Hint& h);
+    void HintEvent(BaseComponent* component);
+    // Where the hint arrow points for a hint: none for an inventory-reaction hint.
+    engine::GameObject* GetHintLocation(const std::optional<Hint>& h) const;
+    // True only when a puzzle accepted the skip.
+    bool SkipPuzzle();
+
+private:
+    Level& level;
+};
+
+}  // namespace game

@@ -71,8 +71,8 @@ void LevelHintPresenter::ActivateHint(const Hint& h) {
     // A CloseView handler may have withdrawn the hint meanwhile.
     if (!level.hint) return;
     const BaseComponent* target = level.hint->component.Get();
-    AnalyticsManager::TrackHintUsed(Hint::TypeName(level.hint->hintType), target ? target->gameObject().name() : "",
-                                    level.hint->item);
+    AnalyticsManager::TrackHintUsed(Hint::TypeName(level.hint->hintType),
+                                    target ? target->gameObject().name() : "", level.hint->item);
     EventManager::FireLevelEvent(EventManager::LevelEventType::HintUsed, &level, Payload::Of(*level.hint));
     if (!level.hint) return;
     if (LevelHud* hud = Hud()) hud->HideHelpButton(false);

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "core/CoreRegistrations.h"
 #include "core/WorldService.h"
 #include "engine/math/Math.h"
 #include "engine/platform/ArSession.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 
@@ -102,6 +105,22 @@ AR::~AR() {
 void AR::OnDestroy() {
     if (instance == this) instance = nullptr;
     systemEvents.Release();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterAR() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<AR>("AR")
+        .Field("cameraObject", &AR::cameraObject)
+        .Field("m_camera", &AR::m_camera)
+        .Field("planeDetection", &AR::planeDetection)
+        .Field("getPointCloud", &AR::getPointCloud)
+        .Field("enableLightEstimation", &AR::enableLightEstimation)
+        .Field("enableAutoFocus", &AR::enableAutoFocus)
+        .Field("maxRayDistance", &AR::maxRayDistance)
+        .Field("collisionLayer", &AR::collisionLayer);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
 #include "core/AnalyticsManager.h"
+#include "core/CoreRegistrations.h"
 #include "core/FlowServices.h"
 #include "core/LevelContext.h"
 #include "core/Main.h"
@@ -16,6 +17,9 @@
 #include "engine/log/Log.h"
 #include "engine/platform/CameraPermission.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
 
 namespace game {
 namespace {
@@ -198,6 +202,22 @@ void Game::OnApplicationPause(bool paused) {
     } else {
         Notifications::CancelNotifications();
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterGame() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    using engine::RegisterEnum;
+    RegisterEnum<Game::GameMode>({{"Normal", Game::GameMode::Normal}, {"AR", Game::GameMode::AR}});
+
+    registry.Register<Game>("Game")
+        .Field("uiCanvas", &Game::uiCanvas)
+        .Field("main", &Game::main)
+        .Field("maxLevels", &Game::maxLevels)
+        .Operation("GotoLevel", &Game::GotoLevel)
+        .Operation("ToggleGameMode", &Game::ToggleGameMode)
+        .Operation("RateUsClosed", &Game::RateUsClosed);
 }
 
 }  // namespace game

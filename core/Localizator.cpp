@@ -1,8 +1,12 @@
 #include "core/Localizator.h"
 
+#include "core/CoreRegistrations.h"
+#include "core/FontOverrider.h"
 #include "core/Language.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -23,6 +27,18 @@ void Localizator::SetText() {
     // A later entry for the same language wins.
     for (const FontOverrider& entry : overridedFonts)
         if (entry.Applies(Language::currentLanguage)) element->SetFont(entry.fontAsset);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLocalizator() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<Localizator>("Localizator")
+        .Field("text", &Localizator::text)
+        .Field("textId", &Localizator::textId)
+        .Field("overridedFonts", &Localizator::overridedFonts)
+        .Operation("Init", &Localizator::Init)
+        .Operation("SetText", &Localizator::SetText);
 }
 
 }  // namespace game

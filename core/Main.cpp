@@ -4,6 +4,7 @@
 
 #include "core/AR.h"
 #include "core/AchievementsManager.h"
+#include "core/CoreRegistrations.h"
 #include "core/FlowServices.h"
 #include "core/Game.h"
 #include "core/Haptics.h"
@@ -22,7 +23,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 
@@ -405,6 +408,33 @@ void Main::OnDestroy() {
         AchievementsManager::signInComplete = nullptr;
     if (Settings::instance == &settings) Settings::instance = nullptr;
     if (instance == this) instance = nullptr;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterMain() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Main>("Main")
+        .Field("game", &Main::game)
+        .Field("ui", &Main::ui)
+        .Field("transition", &Main::transition)
+        .Field("touch", &Main::touch)
+        .Field("soundEngine", &Main::soundEngine)
+        .Field("ar", &Main::ar)
+        .Field("quality", &Main::quality)
+        .Field("fpsOverlay", &Main::fpsOverlay)
+        .Field("startLevel", &Main::startLevel)
+        .Field("rateUsLevel", &Main::rateUsLevel)
+        .Field("showLoadingScreen", &Main::showLoadingScreen)
+        .Field("ARTestMode", &Main::ARTestMode)
+        .Field("oneTapLevelFinish", &Main::oneTapLevelFinish)
+        .Operation("GotoMenu", &Main::GotoMenu)
+        .Operation("OpenMenu", &Main::OpenMenu)
+        .Operation("GotoGame", &Main::GotoGame)
+        .Operation("GoToLevelSelect", &Main::GoToLevelSelect)
+        .Operation("OpenURL", &Main::OpenURL)
+        .Operation("ToggleFpsOverlay", &Main::ToggleFpsOverlay);
 }
 
 }  // namespace game

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/CoreRegistrations.h"
 #include "core/SaveLoad.h"
 #include "core/WorldService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -159,6 +161,20 @@ void Quality::Reset() {
     manualQuality = false;
     lowQualityScale = 0.75f;
     cameraDeltaScale = 1.0f;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterQuality() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterEnum<Quality::QualityType>({{"Low", Quality::QualityType::Low},
+                                                {"High", Quality::QualityType::High},
+                                                {"Undetermined", Quality::QualityType::Undetermined}});
+    registry.Register<Quality>("Quality")
+        .Field("updateInterval", &Quality::updateInterval)
+        .Field("lowQualityThreshold", &Quality::lowQualityThreshold)
+        .Field("highQualityThreshold", &Quality::highQualityThreshold)
+        .Field("conclusiveThreshold", &Quality::conclusiveThreshold);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/SoundEngine.h"
 
+#include "core/CoreRegistrations.h"
 #include "core/LevelContext.h"
 #include "core/Model.h"
 #include "core/SaveLoad.h"
@@ -7,6 +8,7 @@
 #include "core/WorldService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 
 namespace game {
@@ -230,6 +232,25 @@ void SoundEngine::StartLevelSounds() {
     ToggleSfxMute(false);
     ToggleMusicMute(false);
     FadeIn();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterSoundEngine() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<SoundEngine>("SoundEngine")
+        .Field("sfxDynamicSoundGroupId", &SoundEngine::sfxDynamicSoundGroupId)
+        .Field("mainMenuController", &SoundEngine::mainMenuController)
+        .Field("droneController", &SoundEngine::droneController)
+        .Field("sfxController", &SoundEngine::sfxController)
+        .Field("musicController", &SoundEngine::musicController)
+        .Field("DronePlaylist", &SoundEngine::DronePlaylist)
+        .Field("MusicPlaylist", &SoundEngine::MusicPlaylist)
+        .Field("SoundEffectsPlaylyst", &SoundEngine::SoundEffectsPlaylyst)
+        .Field("musicDelayController", &SoundEngine::musicDelayController)
+        .Field("effectsDelayController", &SoundEngine::effectsDelayController)
+        .Field("mainMenuMusicPlaylistId", &SoundEngine::mainMenuMusicPlaylistId);
 }
 
 }  // namespace game

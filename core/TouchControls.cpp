@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/CoreRegistrations.h"
 #include "core/EventManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasRaycaster.h"
 
@@ -87,6 +91,29 @@ void TouchControls::Update() {
         const float value = Scale == ScaleType::PinchShift ? pinch - 1.0f : pinch;
         EventManager::FireTouchEvent(EventManager::TouchEventType::Pinch, value);
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterTouchControls() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    using engine::RegisterEnum;
+    RegisterEnum<TouchControls::DeltaCoordinatesType>(
+        {{"Screen", TouchControls::DeltaCoordinatesType::Screen},
+         {"Scaled", TouchControls::DeltaCoordinatesType::Scaled}});
+    RegisterEnum<TouchControls::ScaleType>({{"PinchScale", TouchControls::ScaleType::PinchScale},
+                                            {"PinchRatio", TouchControls::ScaleType::PinchRatio},
+                                            {"PinchShift", TouchControls::ScaleType::PinchShift}});
+
+    registry.Register<TouchControls>("TouchControls")
+        .Field("IgnoreStartedOverGui", &TouchControls::IgnoreStartedOverGui)
+        .Field("IgnoreIsOverGui", &TouchControls::IgnoreIsOverGui)
+        .Field("RequiredFingerCount", &TouchControls::RequiredFingerCount)
+        .Field("RequiredSelectable", &TouchControls::RequiredSelectable)
+        .Field("DeltaCoordinates", &TouchControls::DeltaCoordinates)
+        .Field("Scale", &TouchControls::Scale)
+        .Field("WheelSensitivity", &TouchControls::WheelSensitivity)
+        .Field("swipeThreshold", &TouchControls::swipeThreshold);
 }
 
 }  // namespace game

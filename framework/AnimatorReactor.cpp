@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -29,6 +31,21 @@ void AnimatorReactor::StartAnimationByTrigger(const std::string& name) {
 
 void AnimatorReactor::StartAnimationByTrigger(int id) {
     if (engine::Animator* anim = _anim.Get()) anim->SetTrigger(id);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterAnimatorReactor() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<AnimatorReactor>("AnimatorReactor")
+        .Inherit("BaseComponent")
+        .Operation("OnStartEvent", &AnimatorReactor::OnStartEvent)
+        .Operation("OnEndEvent", &AnimatorReactor::OnEndEvent)
+        .Operation("OnActionEvent", &AnimatorReactor::OnActionEvent)
+        .Operation("OnFinishEvent", &AnimatorReactor::OnFinishEvent)
+        .Operation("StartAnimationByTrigger", &AnimatorReactor::StartAnimationByTriggerName)
+        .Operation("StartAnimationByTriggerId", &AnimatorReactor::StartAnimationByTriggerId);
 }
 
 }  // namespace game

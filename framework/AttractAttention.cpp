@@ -1,8 +1,10 @@
 #include "framework/AttractAttention.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -61,6 +63,19 @@ void AttractAttention::OnDisable() {
     // The running half would go on writing the scale after it has been put back.
     CancelPulse();
     transform().SetLocalScale(startScale);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterAttractAttention() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<AttractAttention>("AttractAttention")
+        .Field("scale", &AttractAttention::scale)
+        .Field("scaleSpeed", &AttractAttention::scaleSpeed)
+        .Field("stopOnDisable", &AttractAttention::stopOnDisable)
+        .Operation("Attract", &AttractAttention::Attract)
+        .Operation("Stop", &AttractAttention::Stop);
 }
 
 }  // namespace game

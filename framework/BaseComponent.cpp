@@ -4,8 +4,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/LevelServices.h"
 
 namespace game {
@@ -121,6 +124,32 @@ void BaseComponent::Kill(bool instant) {
 
 void BaseComponent::OnDestroy() {
     if (currentComponent.Get() == this) currentComponent.Reset();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterBaseComponent() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    // The shared fields of every interaction component; component types of other folders take
+    // them with Inherit("BaseComponent").
+    registry.Register<BaseComponent>("BaseComponent")
+        .Field("listeners", &BaseComponent::listeners)
+        .Field("isEnabled", &BaseComponent::isEnabled)
+        .Field("isActivated", &BaseComponent::isActivated)
+        .Field("doUpdate", &BaseComponent::doUpdate)
+        .Field("hintEnabled", &BaseComponent::hintEnabled)
+        .Field("hasHint", &BaseComponent::hasHint)
+        .Field("hintWhenDisabled", &BaseComponent::hintWhenDisabled)
+        .Field("haptics", &BaseComponent::haptics)
+        .Field("progress", &BaseComponent::progress)
+        .Field("currentProgress", &BaseComponent::currentProgress)
+        .Field("value", &BaseComponent::value)
+        .Field("minValue", &BaseComponent::minValue)
+        .Field("maxValue", &BaseComponent::maxValue)
+        .Field("componentId", &BaseComponent::componentId)
+        .Operation("Init", &BaseComponent::Init)
+        .Operation("Finish", &BaseComponent::Finish);
 }
 
 }  // namespace game

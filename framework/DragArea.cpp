@@ -1,8 +1,11 @@
 #include "framework/DragArea.h"
 
 #include "core/Haptics.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/ControlFields.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
 #include "framework/LevelServices.h"
 
@@ -79,6 +82,15 @@ void DragArea::StartTapReaction() {
                 reactTweenId = fall.Valid() ? fall.Id() : -1;
             });
     reactTweenId = rise.Valid() ? rise.Id() : -1;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDragArea() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    // ---- drag surfaces, rails and free drag
+    DragAreaFields(registry.Register<DragArea>("DragArea"));
 }
 
 }  // namespace game

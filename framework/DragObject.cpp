@@ -2,11 +2,14 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
+#include "framework/Line.h"
 
 namespace game {
 
@@ -185,6 +188,22 @@ void DragObject::Nudge() {
                                        .OnComplete(finish);
         if (!back.Valid()) finish();
     });
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDragObject() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<DragObject>("DragObject")
+        .Inherit("BaseComponent")
+        .Field("lines", &DragObject::lines)
+        .Field("easing", &DragObject::easing)
+        .Field("threshold", &DragObject::threshold)
+        .Field("stopThreshold", &DragObject::stopThreshold)
+        .Field("snap", &DragObject::snap)
+        .Field("reactOnTap", &DragObject::reactOnTap)
+        .Field("snapPoint", &DragObject::snapPoint);
 }
 
 }  // namespace game

@@ -5,7 +5,11 @@
 #include "core/Main.h"
 #include "core/Quality.h"
 #include "engine/math/Math.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/ControlFields.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
+#include "framework/Rotator.h"
 
 namespace game {
 
@@ -38,6 +42,13 @@ void DragRotator::Update() {
         startPosition = pointer;
     }
     UpdateRotation();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDragRotator() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    RotatorFields(registry.Register<DragRotator>("DragRotator")).Field("xToY", &DragRotator::xToY);
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "framework/DragRotatorCustom.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/ControlFields.h"
+#include "framework/FrameworkRegistrations.h"
+#include "framework/Rotator.h"
 #include "framework/RotatorSoundsController.h"
 
 namespace game {
@@ -15,6 +19,14 @@ void DragRotatorCustom::OnRelease() {
     if (!moved) OnTap();
     if (snap) Snap();
     if (RotatorSoundsController* sounds = soundsController.Get()) sounds->OnRotStop();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDragRotatorCustom() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    RotatorFields(registry.Register<DragRotatorCustom>("DragRotatorCustom"))
+        .Field("xToY", &DragRotatorCustom::xToY);
 }
 
 }  // namespace game

@@ -2,8 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "framework/ControlFields.h"
+#include "framework/DragArea.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -31,6 +35,18 @@ void DragSlider::DragUpdate() {
     currentPosition += (targetPosition - currentPosition) / divisor;
     if (glm::length(targetPosition - currentPosition) < 0.1f) currentPosition = targetPosition;
     transform().SetLocalPosition(currentPosition);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDragSlider() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    DragAreaFields(registry.Register<DragSlider>("DragSlider"))
+        .Field("startPos", &DragSlider::startPos)
+        .Field("endPos", &DragSlider::endPos)
+        .Field("targetPosition", &DragSlider::targetPosition)
+        .Field("currentPosition", &DragSlider::currentPosition)
+        .Field("easing", &DragSlider::easing);
 }
 
 }  // namespace game

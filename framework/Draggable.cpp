@@ -3,8 +3,10 @@
 #include "core/SoundEngine.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
 #include "framework/LevelServices.h"
 
@@ -61,6 +63,19 @@ void Draggable::OnRelease() {
     DispatchEvent(ComponentEventType::Stop);
     dragging = false;
     if (!stopSound.empty()) SoundEngine::PlaySound(stopSound, 1.0f, 0.0f);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDraggable() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Draggable>("Draggable")
+        .Inherit("BaseComponent")
+        .Field("restrictionsMin", &Draggable::restrictionsMin)
+        .Field("restrictionsMax", &Draggable::restrictionsMax)
+        .Field("easing", &Draggable::easing)
+        .Field("stopSound", &Draggable::stopSound);
 }
 
 }  // namespace game

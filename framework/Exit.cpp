@@ -4,9 +4,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/View.h"
 
 namespace game {
@@ -69,6 +72,27 @@ void Exit::StopParticlesOnExit() {
     engine::GameObject* p = spehreParticles.Get();
     if (!p) return;
     if (auto* system = p->GetComponent<engine::ParticleSystem>()) system->Stop();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterExit() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Exit>("Exit")
+        .Field("preFinalViews", &Exit::preFinalViews)
+        .Field("finalViewDelays", &Exit::finalViewDelays)
+        .Field("finalView", &Exit::finalView)
+        .Field("index", &Exit::index)
+        .Field("particles", &Exit::particles)
+        .Field("magicSphere", &Exit::magicSphere)
+        .Field("spehreParticles", &Exit::spehreParticles)
+        .Field("sphereEndPos", &Exit::sphereEndPos)
+        .Field("sphereAnimTime", &Exit::sphereAnimTime)
+        .Field("sphereStartDelay", &Exit::sphereStartDelay)
+        .Operation("OnLevelDoorOpen", &Exit::OnLevelDoorOpen)
+        .Operation("AnimateSphere", &Exit::AnimateSphere)
+        .Operation("StopParticlesOnExit", &Exit::StopParticlesOnExit);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "framework/Floatable.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -27,5 +29,16 @@ void Floatable::Activate() {
 }
 
 void Floatable::OnDestroy() { engine::Tween::Cancel(gameObject()); }
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterFloatable() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Floatable>("Floatable")
+        .Field("rotationAxis", &Floatable::rotationAxis)
+        .Field("scaleOnShow", &Floatable::scaleOnShow)
+        .Operation("Activate", &Floatable::Activate);
+}
 
 }  // namespace game

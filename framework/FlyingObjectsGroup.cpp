@@ -5,8 +5,11 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
 #include "framework/LevelServices.h"
 #include "framework/Touchable.h"
@@ -52,6 +55,17 @@ void FlyingObjectsGroup::Uncover() {
 void FlyingObjectsGroup::RemoveObjects() {
     for (const auto& ref : flyingObjects)
         if (engine::GameObject* object = ref.Get()) object->Destroy();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterFlyingObjectsGroup() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<FlyingObjectsGroup>("FlyingObjectsGroup")
+        .Field("flyingObjects", &FlyingObjectsGroup::flyingObjects)
+        .Field("direction", &FlyingObjectsGroup::direction)
+        .Field("hiddenPickupTap", &FlyingObjectsGroup::hiddenPickupTap);
 }
 
 }  // namespace game

@@ -8,9 +8,13 @@
 #include "core/ScreenManager.h"
 #include "core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "framework/CameraShake.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/Level.h"
+#include "framework/View.h"
 
 namespace game {
 
@@ -351,6 +355,20 @@ void GameCamera::WriteCamera() {
                                 engine::LookRotation(state.lookTarget - eye, Vec3(0, 1, 0), pose.rotation()));
     camera->fieldOfView = state.fieldOfView;
     rigAnimation.shake.Apply(shakeSettings, pose, state.lookTarget);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterGameCamera() {
+    engine::RegisterEnum<GameCamera::CameraMode>({{"Start", GameCamera::CameraMode::Start},
+                                                  {"Explore", GameCamera::CameraMode::Explore},
+                                                  {"View", GameCamera::CameraMode::View},
+                                                  {"Zooming", GameCamera::CameraMode::Zooming},
+                                                  {"Kidnapped", GameCamera::CameraMode::Kidnapped}});
+
+    engine::ComponentRegistry::Instance()
+        .Register<GameCamera>("GameCamera")
+        .Field("shakeSettings", &GameCamera::shakeSettings);
 }
 
 }  // namespace game

@@ -6,8 +6,10 @@
 #include "core/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -83,6 +85,14 @@ void HintArrow::UpdatePosition() {
 
 void HintArrow::LateUpdate() {
     if (active) UpdatePosition();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterHintArrow() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<HintArrow>("HintArrow").Operation("Hide", &HintArrow::Hide);
 }
 
 }  // namespace game

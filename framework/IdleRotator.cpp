@@ -1,9 +1,11 @@
 #include "framework/IdleRotator.h"
 
 #include "engine/math/Math.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -45,5 +47,25 @@ void IdleRotator::SlowDownToMin() {
 void IdleRotator::StopOverTime(float duration) { TweenSpeed(rotSpeed, 0.0f, duration, 0.0f); }
 
 void IdleRotator::ChangeDirection() { TweenSpeed(rotSpeed, -rotSpeed, 0.0f, 0.0f); }
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterIdleRotator() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<IdleRotator>("IdleRotator")
+        .Field("rotSpeed", &IdleRotator::rotSpeed)
+        .Field("startSpeed", &IdleRotator::startSpeed)
+        .Field("maxSpeedMultiplier", &IdleRotator::maxSpeedMultiplier)
+        .Field("speedUpTimeToMax", &IdleRotator::speedUpTimeToMax)
+        .Field("rotAxis", &IdleRotator::rotAxis)
+        .Field("doIdle", &IdleRotator::doIdle)
+        .Operation("StartIdle", &IdleRotator::StartIdle)
+        .Operation("StopIdle", &IdleRotator::StopIdle)
+        .Operation("SpeedUpToMax", &IdleRotator::SpeedUpToMax)
+        .Operation("SlowDownToMin", &IdleRotator::SlowDownToMin)
+        .Operation("StopOverTime", &IdleRotator::StopOverTime)
+        .Operation("ChangeDirection", &IdleRotator::ChangeDirection);
+}
 
 }  // namespace game

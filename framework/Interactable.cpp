@@ -8,8 +8,12 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "framework/Exit.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/LevelServices.h"
+#include "framework/View.h"
 
 namespace game {
 
@@ -101,6 +105,26 @@ void Interactable::OnPointerUp(const engine::PointerEvent& event) {
     if (!moved && glm::distance(glm::vec2(startPoint), event.position) > MovedThreshold()) moved = true;
     if (moved) return;
     if (LevelServices* level = LevelServices::Current()) level->InteractableClicked(*this);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterInteractable() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    using engine::RegisterEnum;
+    RegisterEnum<Interactable::ReactionType>({
+        {"View", Interactable::ReactionType::View},
+        {"Exit", Interactable::ReactionType::Exit},
+        {"Action", Interactable::ReactionType::Action},
+    });
+
+    registry.Register<Interactable>("Interactable")
+        .Field("id", &Interactable::id)
+        .Field("reactionType", &Interactable::reactionType)
+        .Field("reactionId", &Interactable::reactionId)
+        .Field("isEnabled", &Interactable::isEnabled)
+        .Field("isActivated", &Interactable::isActivated)
+        .Operation("Interact", &Interactable::Interact);
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/InventoryItem.h"
 
 namespace game {
@@ -497,6 +500,40 @@ Inventory::~Inventory() {
 void Inventory::OnDestroy() {
     if (instance == this) instance = nullptr;
     InventoryServices::ClearCurrent(this);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterSlot() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterEnum<Slot::SlotState>({
+        {"Empty", Slot::SlotState::Empty},
+        {"Full", Slot::SlotState::Full},
+        {"Active", Slot::SlotState::Active},
+        {"Open", Slot::SlotState::Open},
+        {"Selected", Slot::SlotState::Selected},
+    });
+
+    registry.Register<Slot>("Slot")
+        .Field("id", &Slot::id)
+        .Field("state", &Slot::state)
+        .Field("quantity", &Slot::quantity)
+        .Field("background", &Slot::background)
+        .Field("description", &Slot::description)
+        .Field("descriptionBackground", &Slot::descriptionBackground)
+        .Field("descriptionText", &Slot::descriptionText)
+        .Field("backgroundEase", &Slot::backgroundEase);
+}
+
+void RegisterInventory() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Inventory>("Inventory")
+        .Field("slots", &Inventory::slots)
+        .Field("itemTemplate", &Inventory::itemTemplate)
+        .Operation("Clear", &Inventory::Clear)
+        .Operation("ArrangeSlots", &Inventory::ArrangeSlots)
+        .Operation("DeselectItem", &Inventory::DeselectItem);
 }
 
 }  // namespace game

@@ -10,13 +10,16 @@
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
 #include "framework/Inventory.h"
 #include "framework/LevelHud.h"
@@ -412,6 +415,18 @@ void InventoryItem::OnRemoved() {
 
 void InventoryItem::OnDestroy() {
     if (!removed) OnRemoved();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterInventoryItem() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<InventoryItem>("InventoryItem")
+        .Field("image", &InventoryItem::image)
+        .Field("dragImage", &InventoryItem::dragImage)
+        .Field("scale", &InventoryItem::scale)
+        .Field("scaleSpeed", &InventoryItem::scaleSpeed);
 }
 
 }  // namespace game

@@ -2,9 +2,13 @@
 
 #include "core/SoundEngine.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/BaseComponent.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -33,6 +37,21 @@ void ItemPlacement::Arrived(const std::function<void()>& onPlaced) {
     for (const auto& entry : enableOnPlaced)
         if (BaseComponent* next = entry.Get()) next->Enable(true);
     if (onPlaced) onPlaced();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterItemPlacement() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<ItemPlacement>("ItemPlacement")
+        .Field("item", &ItemPlacement::item)
+        .Field("appearOffset", &ItemPlacement::appearOffset)
+        .Field("restOffset", &ItemPlacement::restOffset)
+        .Field("moveTime", &ItemPlacement::moveTime)
+        .Field("ease", &ItemPlacement::ease)
+        .Field("sound", &ItemPlacement::sound)
+        .Field("enableOnPlaced", &ItemPlacement::enableOnPlaced);
 }
 
 }  // namespace game

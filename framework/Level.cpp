@@ -21,12 +21,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "framework/BaseComponent.h"
 #include "framework/Exit.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
 #include "framework/GameCamera.h"
 #include "framework/Interactable.h"
@@ -984,6 +987,59 @@ void Level::SetStandHeight(float position, bool) {
     }
     if (Stand* s = stand.Get()) s->SetHeight(contentY - StandTopOffset);
     yPostion = clamped;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLevel() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterEnum<Level::LevelState>({
+        {"DetectGround", Level::LevelState::DetectGround},
+        {"Place", Level::LevelState::Place},
+        {"AdjustHeight", Level::LevelState::AdjustHeight},
+        {"Play", Level::LevelState::Play},
+        {"Complete", Level::LevelState::Complete},
+        {"Appear", Level::LevelState::Appear},
+    });
+
+    registry.Register<Level>("Level")
+        .Field("id", &Level::id)
+        .Field("interactables", &Level::interactables)
+        .Field("views", &Level::views)
+        .Field("exit", &Level::exit)
+        .Field("viewsFolder", &Level::viewsFolder)
+        .Field("spotsFolder", &Level::spotsFolder)
+        .Field("blocker", &Level::blocker)
+        .Field("postProcessing", &Level::postProcessing)
+        .Field("blueGem", &Level::blueGem)
+        .Field("redGem", &Level::redGem)
+        .Field("scroll", &Level::scroll)
+        .Field("objects", &Level::objects)
+        .Field("hiddenObject", &Level::hiddenObject)
+        .Field("canShowBack", &Level::canShowBack)
+        .Field("exitLevelInteractableEnableDelay", &Level::exitLevelInteractableEnableDelay)
+        .Field("background", &Level::background)
+        .Field("content", &Level::content)
+        .Field("scaleARGravity", &Level::scaleARGravity)
+        .Field("baseHeight", &Level::baseHeight)
+        .Field("topHeight", &Level::topHeight)
+        .Field("baseHapticsSections", &Level::baseHapticsSections)
+        // Named operations: delayed actions, animation events and the heads-up buttons.
+        .Operation("OpenDelayedView", &Level::OpenDelayedView)
+        .Operation("OpenViewComplete", &Level::OpenViewComplete)
+        .Operation("EndCutScene", &Level::EndCutScene)
+        .Operation("LockTimeOut", &Level::LockTimeOut)
+        .Operation("EnableExitInteractable", &Level::EnableExitInteractable)
+        .Operation("GoToNextFinalViewPart", &Level::GoToNextFinalViewPart)
+        .Operation("EndLevel", &Level::EndLevel)
+        .Operation("PopDoorOnUnlock", &Level::PopDoorOnUnlock)
+        .Operation("OpenDoorFully", &Level::OpenDoorFully)
+        .Operation("GoBack", &Level::GoBack)
+        .Operation("LevelComplete", &Level::LevelComplete)
+        .Operation("LevelCompleteEpilogue", &Level::LevelCompleteEpilogue)
+        .Operation("PlaceDoor", &Level::PlaceDoor)
+        .Operation("PlayAR", &Level::PlayAR)
+        .Operation("ResetAR", &Level::ResetAR);
 }
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "framework/Line.h"
 
 #include "engine/math/Math.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -21,5 +25,9 @@ glm::vec3 Line::GetPoint(const glm::vec3& position) const {
     if (se < qs || qe > se) return qe < qs ? e : s;
     return q;
 }
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLine() { engine::RegisterRecord<Line>().Field("p0", &Line::p0).Field("p1", &Line::p1); }
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #include "framework/LineDragPuzzle.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/DragObject.h"
+#include "framework/FrameworkRegistrations.h"
+#include "framework/Line.h"
 
 namespace game {
 
@@ -20,5 +24,16 @@ void LineDragPuzzle::Init() {
 }
 
 void LineDragPuzzle::Start() { Init(); }
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLineDragPuzzle() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<LineDragPuzzle>("LineDragPuzzle")
+        .Inherit("View")
+        .Field("lines", &LineDragPuzzle::lines)
+        .Field("dragObject", &LineDragPuzzle::dragObject);
+}
 
 }  // namespace game

@@ -4,8 +4,10 @@
 
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -23,6 +25,22 @@ void PressureArrow::Update() {
             if (engine::Random* random = world->GetService<engine::Random>())
                 angle += static_cast<float>(random->Range(-2, 2));
     transform().SetLocalRotation(engine::AngleAxis(angle, axis));
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterPressureArrow() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<PressureArrow>("PressureArrow")
+        .Field("startAngle", &PressureArrow::startAngle)
+        .Field("endAngle", &PressureArrow::endAngle)
+        .Field("value", &PressureArrow::value)
+        .Field("maxValue", &PressureArrow::maxValue)
+        .Field("easing", &PressureArrow::easing)
+        .Field("shake", &PressureArrow::shake)
+        .Field("axis", &PressureArrow::axis)
+        .Operation("SetValue", &PressureArrow::SetValue);
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 #include "core/AnalyticsManager.h"
 #include "core/EventManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -42,6 +45,19 @@ void Puzzle::SkipPuzzle() {
 void Puzzle::EnableObjects(bool flag) {
     for (const auto& object : objects)
         if (engine::Collider* c = object.Get()) c->SetEnabled(flag);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterPuzzle() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Puzzle>("Puzzle")
+        .Inherit("View")
+        .Field("objects", &Puzzle::objects)
+        .Field("canSkip", &Puzzle::canSkip)
+        .Operation("SkipPuzzle", &Puzzle::SkipPuzzle)
+        .Operation("EnableObjects", &Puzzle::EnableObjects);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
-#include "core/OrbitSettings.h"
 #include "core/RecordFields.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/CameraShake.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/GameCamera.h"
 
 namespace game {
@@ -19,15 +19,7 @@ void RegisterFrameworkCameraComponents() {
         .Field("TraumaSustain", &ShakeSettings::TraumaSustain)
         .Field("DecayTime", &ShakeSettings::DecayTime)
         .Field("Parallax", &ShakeSettings::Parallax);
-    engine::RegisterEnum<GameCamera::CameraMode>({{"Start", GameCamera::CameraMode::Start},
-                                                  {"Explore", GameCamera::CameraMode::Explore},
-                                                  {"View", GameCamera::CameraMode::View},
-                                                  {"Zooming", GameCamera::CameraMode::Zooming},
-                                                  {"Kidnapped", GameCamera::CameraMode::Kidnapped}});
-
-    engine::ComponentRegistry::Instance()
-        .Register<GameCamera>("GameCamera")
-        .Field("shakeSettings", &GameCamera::shakeSettings);
+    RegisterGameCamera();
 }
 
 }  // namespace game

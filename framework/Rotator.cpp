@@ -6,9 +6,12 @@
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "framework/ControlFields.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/FrameworkServices.h"
 #include "framework/LevelServices.h"
 #include "framework/RotatorSoundsController.h"
@@ -207,6 +210,21 @@ void Rotator::HandleHaptics() {
         ++currentSection;
         Haptics::TriggerImpactMedium();
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterRotator() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    engine::RegisterEnum<Rotator::RotatorDirection>({
+        {"All", Rotator::RotatorDirection::All},
+        {"Left", Rotator::RotatorDirection::Left},
+        {"Right", Rotator::RotatorDirection::Right},
+    });
+
+    // ---- rotators
+    RotatorFields(registry.Register<Rotator>("Rotator"));
 }
 
 }  // namespace game

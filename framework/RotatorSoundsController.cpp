@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/Rotator.h"
 
 namespace game {
@@ -63,6 +65,34 @@ void RotatorSoundsController::OnRotSnap() {
 
 void RotatorSoundsController::OnRotReact() {
     SoundEngine::PlaySound(reactSound, reactSoundVolume, reactSoundDelay, reactSoundVariation);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterRotatorSoundsController() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<RotatorSoundsController>("RotatorSoundsController")
+        .Field("sectorSound", &RotatorSoundsController::sectorSound)
+        .Field("sectorSoundVariation", &RotatorSoundsController::sectorSoundVariation)
+        .Field("sectorSoundVolume", &RotatorSoundsController::sectorSoundVolume)
+        .Field("sectorSoundDelay", &RotatorSoundsController::sectorSoundDelay)
+        .Field("sectorCount", &RotatorSoundsController::sectorCount)
+        .Field("allowSectorOverlap", &RotatorSoundsController::allowSectorOverlap)
+        .Field("limitInterval", &RotatorSoundsController::limitInterval)
+        .Field("stopSound", &RotatorSoundsController::stopSound)
+        .Field("stopSoundVariation", &RotatorSoundsController::stopSoundVariation)
+        .Field("stopSoundVolume", &RotatorSoundsController::stopSoundVolume)
+        .Field("stopSoundDelay", &RotatorSoundsController::stopSoundDelay)
+        .Field("snapSound", &RotatorSoundsController::snapSound)
+        .Field("snapSoundVariation", &RotatorSoundsController::snapSoundVariation)
+        .Field("snapSoundVolume", &RotatorSoundsController::snapSoundVolume)
+        .Field("snapSoundDelay", &RotatorSoundsController::snapSoundDelay)
+        .Field("reactSound", &RotatorSoundsController::reactSound)
+        .Field("reactSoundVariation", &RotatorSoundsController::reactSoundVariation)
+        .Field("reactSoundVolume", &RotatorSoundsController::reactSoundVolume)
+        .Field("reactSoundDelay", &RotatorSoundsController::reactSoundDelay)
+        .Operation("ResetInterval", &RotatorSoundsController::ResetInterval);
 }
 
 }  // namespace game

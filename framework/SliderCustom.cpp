@@ -2,8 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "framework/ControlFields.h"
+#include "framework/FrameworkRegistrations.h"
+#include "framework/SliderBase.h"
 
 namespace game {
 
@@ -45,5 +49,17 @@ float SliderCustom::LimitProgress(float p) const {
 }
 
 void SliderCustom::OnSnapped() { isCorrect = snapPosition == correctPosition; }
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterSliderCustom() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    SliderFields(registry.Register<SliderCustom>("SliderCustom"))
+        .Field("progressLimitMin", &SliderCustom::progressLimitMin)
+        .Field("progressLimitMax", &SliderCustom::progressLimitMax)
+        .Field("correctPosition", &SliderCustom::correctPosition)
+        .Field("isCorrect", &SliderCustom::isCorrect)
+        .Field("skipPosition", &SliderCustom::skipPosition);
+}
 
 }  // namespace game

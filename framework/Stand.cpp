@@ -1,9 +1,12 @@
 #include "framework/Stand.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/BaseComponent.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 
@@ -57,6 +60,20 @@ void Stand::ResetMe() {
 void Stand::SetDissolve(float amount) {
     for (const auto& renderer : ghostDoorRends)
         if (engine::MeshRenderer* r = renderer.Get()) r->material.SetFloat(DissolveProperty, amount);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterStand() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Stand>("Stand")
+        .Field("platform", &Stand::platform)
+        .Field("ghostDoor", &Stand::ghostDoor)
+        .Field("ghostDoorRends", &Stand::ghostDoorRends)
+        .Field("ghostDoorDissolveSpeed", &Stand::ghostDoorDissolveSpeed)
+        .Field("tunnel", &Stand::tunnel)
+        .Field("dragBase", &Stand::dragBase);
 }
 
 }  // namespace game

@@ -9,7 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "framework/BaseComponent.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/LevelServices.h"
 
 namespace game {
@@ -142,6 +146,41 @@ bool Touchable::ReleasedOverSelf(const engine::PointerEvent& event) const {
     const engine::Ray ray = main->ScreenPointToRay(event.position);
     const auto hit = physics->Raycast(ray.origin, ray.direction, main->farClipPlane);
     return hit && hit->gameObject == &gameObject();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterTouchable() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    using engine::RegisterEnum;
+    RegisterEnum<Touchable::TouchableType>({
+        {"Removeable", Touchable::TouchableType::Removeable},
+        {"Pickable", Touchable::TouchableType::Pickable},
+        {"Collectable", Touchable::TouchableType::Collectable},
+        {"UseTarget", Touchable::TouchableType::UseTarget},
+        {"Normal", Touchable::TouchableType::Normal},
+        {"OpenView", Touchable::TouchableType::OpenView},
+        {"Scroll", Touchable::TouchableType::Scroll},
+        {"Hidden", Touchable::TouchableType::Hidden},
+    });
+
+    registry.Register<Touchable>("Touchable")
+        .Inherit("BaseComponent")
+        .Field("touchableType", &Touchable::touchableType)
+        .Field("soundId", &Touchable::soundId)
+        .Field("itemId", &Touchable::itemId)
+        .Field("viewId", &Touchable::viewId)
+        .Field("targetObject", &Touchable::targetObject)
+        .Field("activateTargetObject", &Touchable::activateTargetObject)
+        .Field("targetScript", &Touchable::targetScript)
+        .Field("enableTargetScript", &Touchable::enableTargetScript)
+        .Field("disableAfterAction", &Touchable::disableAfterAction)
+        .Field("destroyAfterAction", &Touchable::destroyAfterAction)
+        .Field("fade", &Touchable::fade)
+        .Field("removeUsedItem", &Touchable::removeUsedItem)
+        .Field("itemUsed", &Touchable::itemUsed)
+        .Operation("ActionComplete", &Touchable::ActionComplete)
+        .Operation("UseDroppedItem", &Touchable::UseDroppedItem);
 }
 
 }  // namespace game

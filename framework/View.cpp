@@ -5,9 +5,13 @@
 #include "core/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/BaseComponent.h"
+#include "framework/FrameworkRegistrations.h"
 #include "framework/GameCamera.h"
+#include "framework/Interactable.h"
 #include "framework/Level.h"
 #include "framework/Touchable.h"
 
@@ -107,6 +111,34 @@ void View::FocusOn(BaseComponent* component) {
     }
     for (const auto& entry : components)
         if (BaseComponent* c = entry.Get()) c->Activate(c == component);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<View>("View")
+        .Field("id", &View::id)
+        .Field("components", &View::components)
+        .Field("interactable", &View::interactable)
+        .Field("parent", &View::parent)
+        .Field("targetView", &View::targetView)
+        .Field("isEnabled", &View::isEnabled)
+        .Field("hintEnabled", &View::hintEnabled)
+        .Field("disableBlockerOnOpen", &View::disableBlockerOnOpen)
+        .Field("disableInteractables", &View::disableInteractables)
+        .Field("isCutScene", &View::isCutScene)
+        .Field("duration", &View::duration)
+        .Field("arriveSensitivty", &View::arriveSensitivty)
+        .Field("cameraAdjust", &View::cameraAdjust)
+        .Operation("Init", &View::Init)
+        .Operation("InitCameras", &View::InitCameras)
+        .Operation("Open", &View::Open)
+        .Operation("OpenComplete", &View::OpenComplete)
+        .Operation("Close", &View::Close)
+        .Operation("ActivateARMode", &View::ActivateARMode)
+        .Operation("ActivateComponents", &View::ActivateComponents);
 }
 
 }  // namespace game

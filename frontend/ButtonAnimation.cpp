@@ -1,8 +1,10 @@
 #include "frontend/ButtonAnimation.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerTrigger.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 
@@ -32,6 +34,17 @@ void ButtonAnimation::OnDisable() {
     if (!resetOnDisable || !inited) return;
     engine::Tween::Cancel(gameObject());
     transform().SetLocalScale(normalScale);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterButtonAnimation() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<ButtonAnimation>("ButtonAnimation")
+        .Field("pressedScale", &ButtonAnimation::pressedScale)
+        .Field("resetOnDisable", &ButtonAnimation::resetOnDisable)
+        .Field("buttonEnabled", &ButtonAnimation::buttonEnabled);
 }
 
 }  // namespace game

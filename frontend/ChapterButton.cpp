@@ -2,8 +2,13 @@
 
 #include "core/Language.h"
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/Menu.h"
+#include "frontend/MenuFields.h"
 #include "frontend/Shop.h"
 #include "frontend/Transition.h"
 #include "frontend/UIManager.h"
@@ -42,6 +47,15 @@ void ChapterButton::OnBlinkEnd() {
     // follows.
     if (Shop* menu = Shop::instance; menu && ChapterMenuShown(*menu)) menu->OnChapterButtonSelect(buttonId);
     isButtonClicked = false;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterChapterButton() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    auto chapterCard = registry.Register<ChapterButton>("ChapterButton");
+    ChapterCardFields(chapterCard);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "frontend/Credits.h"
 
 #include "core/Main.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 
@@ -11,6 +13,13 @@ void Credits::LogoTap() {
         return;
     }
     ++count;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterCredits() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<Credits>("Credits").Inherit("Window").Operation("LogoTap", &Credits::LogoTap);
 }
 
 }  // namespace game

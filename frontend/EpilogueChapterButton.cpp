@@ -2,7 +2,12 @@
 
 #include "core/Language.h"
 #include "core/Model.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
+#include "frontend/MenuFields.h"
 
 namespace game {
 
@@ -15,6 +20,14 @@ void EpilogueChapterButton::Init() {
 void EpilogueChapterButton::UpdateGemCountText() {
     const int count = buttonId == 4 ? Model::GetBlueGemCount() : Model::GetRedGemCount();
     if (engine::Text* text = gemText.Get()) text->SetText(std::to_string(count));
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterEpilogueChapterButton() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    auto epilogueChapterCard = registry.Register<EpilogueChapterButton>("EpilogueChapterButton");
+    ChapterCardFields(epilogueChapterCard).Field("gemText", &EpilogueChapterButton::gemText);
 }
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "frontend/EpilogueLevelSelectButton.h"
 
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
+#include "frontend/MenuFields.h"
 
 namespace game {
 
@@ -30,6 +34,17 @@ void EpilogueLevelSelectButton::ShowNotEnoughGems() {
             .SetLoops(NOT_ENOUGH_GEMS_PASSES, engine::LoopType::PingPong);
     }
     SoundEngine::PlaySound(NOT_ENOUGH_GEMS_SOUND, 1.0f);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterEpilogueLevelSelectButton() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    auto epilogueLevelCard = registry.Register<EpilogueLevelSelectButton>("EpilogueLevelSelectButton");
+    LevelCardFields(epilogueLevelCard)
+        .Field("gemCount", &EpilogueLevelSelectButton::gemCount)
+        .Field("gemsBackground", &EpilogueLevelSelectButton::gemsBackground)
+        .Field("inactiveColor", &EpilogueLevelSelectButton::inactiveColor);
 }
 
 }  // namespace game

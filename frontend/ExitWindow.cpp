@@ -3,8 +3,10 @@
 #include "core/WorldService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 
@@ -21,6 +23,13 @@ void ExitWindow::ButtonClicked(engine::Button* button) {
     } else if (name == NO_BUTTON) {
         GoBack();
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterExitWindow() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<ExitWindow>("ExitWindow").Inherit("Window");
 }
 
 }  // namespace game

@@ -5,13 +5,16 @@
 #include "core/WorldService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 namespace {
@@ -234,6 +237,30 @@ void GemCollectPanel::ResetPanel() {
     gem.Reset();
     gemSmall.Reset();
     gameObject().SetActive(false);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterGemCollectPanel() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<GemCollectPanel>("GemCollectPanel")
+        .Field("gemIds", &GemCollectPanel::gemIds)
+        .Field("gemImages", &GemCollectPanel::gemImages)
+        .Field("gemSmallImages", &GemCollectPanel::gemSmallImages)
+        .Field("whiteStreak", &GemCollectPanel::whiteStreak)
+        .Field("gemTextContainer", &GemCollectPanel::gemTextContainer)
+        .Field("gemTextContainersStartLocation", &GemCollectPanel::gemTextContainersStartLocation)
+        .Field("gemText", &GemCollectPanel::gemText)
+        .Field("panelHideButton", &GemCollectPanel::panelHideButton)
+        .Field("alphaOpenAnimateTime", &GemCollectPanel::alphaOpenAnimateTime)
+        .Field("alphaCloseAnimateTime", &GemCollectPanel::alphaCloseAnimateTime)
+        .Field("gemStartScale", &GemCollectPanel::gemStartScale)
+        .Field("gemPopScale", &GemCollectPanel::gemPopScale)
+        .Field("canvasGroup", &GemCollectPanel::canvasGroup)
+        .Field("whiteMaskStartPos", &GemCollectPanel::whiteMaskStartPos)
+        .Field("whiteMaskEndPos", &GemCollectPanel::whiteMaskEndPos)
+        .Operation("HideGemPanel", &GemCollectPanel::HideGemPanel);
 }
 
 }  // namespace game

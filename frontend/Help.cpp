@@ -3,10 +3,13 @@
 #include "core/Game.h"
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Hints.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/LevelUI.h"
 #include "frontend/MenuButton.h"
 
@@ -100,6 +103,22 @@ void Help::OnShowHintPressed() {
 void Help::OnSkipPuzzlePressed() {
     Hints::SkipPuzzle();
     GoBack();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterHelp() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<Help>("Help")
+        .Inherit("Window")
+        .Field("hintCountText", &Help::hintCountText)
+        .Field("availableHintsText", &Help::availableHintsText)
+        .Field("hintButton", &Help::hintButton)
+        .Field("skipButton", &Help::skipButton)
+        .Field("showHintText", &Help::showHintText)
+        .Field("skipPuzzleText", &Help::skipPuzzleText)
+        .Field("showHintButtonScript", &Help::showHintButtonScript)
+        .Field("skipButtonScript", &Help::skipButtonScript);
 }
 
 }  // namespace game

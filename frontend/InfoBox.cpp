@@ -1,10 +1,13 @@
 #include "frontend/InfoBox.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 namespace {
@@ -60,6 +63,20 @@ void InfoBox::Hide() {
     CancelTweens(background.Get());
     CancelTweens(topBracket.Get());
     CancelTweens(bottomBracket.Get());
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterInfoBox() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<InfoBox>("InfoBox")
+        .Field("info", &InfoBox::info)
+        .Field("background", &InfoBox::background)
+        .Field("topBracket", &InfoBox::topBracket)
+        .Field("bottomBracket", &InfoBox::bottomBracket)
+        .Field("defaultPosition", &InfoBox::defaultPosition)
+        .Operation("Hide", &InfoBox::Hide);
 }
 
 }  // namespace game

@@ -8,12 +8,17 @@
 #include "core/Model.h"
 #include "core/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/BottomBracket.h"
 #include "frontend/EpilogueLevelSelectButton.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/LevelSelectButton.h"
+#include "frontend/MenuFields.h"
 #include "frontend/Transition.h"
 #include "frontend/UIManager.h"
 #include "frontend/Windows.h"
@@ -289,6 +294,26 @@ void LevelSelect::StartLevel() {
 
 void LevelSelect::HandleSystemEvent(EventManager::SystemEventType type, const Payload&) {
     if (type == EventManager::SystemEventType::ChangeGameMode) UpdateToggleImage();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLevelSelect() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    auto levelSelect = registry.Register<LevelSelect>("LevelSelect");
+    levelSelect.Inherit("Menu")
+        .Field("bottomBracket", &LevelSelect::bottomBracket)
+        .Field("normalLevels", &LevelSelect::normalLevels)
+        .Field("epilogueLevels", &LevelSelect::epilogueLevels)
+        .Field("chapterHeader", &LevelSelect::chapterHeader)
+        .Field("epilogueHeader", &LevelSelect::epilogueHeader)
+        .Field("levelImages", &LevelSelect::levelImages)
+        .Field("levelButtons", &LevelSelect::levelButtons)
+        .Field("epilogueLevelButtons", &LevelSelect::epilogueLevelButtons)
+        .Operation("LoadSelectedButtonLevel", &LevelSelect::LoadSelectedButtonLevel)
+        .Operation("LevelButtonPressedComplete", &LevelSelect::LevelButtonPressedComplete);
+    ArToggleLookFields(levelSelect);
 }
 
 }  // namespace game

@@ -2,11 +2,15 @@
 
 #include "core/Language.h"
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/LevelSelect.h"
+#include "frontend/MenuFields.h"
 
 namespace game {
 namespace {
@@ -59,6 +63,15 @@ void LevelSelectButton::SetLevelImage(const std::string& sprite) {
 void LevelSelectButton::SetGemsState(bool blueGemCollected, bool redGemCollected) {
     Show(blueGem.Get(), blueGemCollected);
     Show(redGem.Get(), redGemCollected);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLevelSelectButton() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    auto levelCard = registry.Register<LevelSelectButton>("LevelSelectButton");
+    LevelCardFields(levelCard);
 }
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "core/SaveLoad.h"
 #include "core/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -16,10 +18,12 @@
 #include "framework/HintArrow.h"
 #include "framework/Hints.h"
 #include "framework/Inventory.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/GemCollectPanel.h"
 #include "frontend/InfoBox.h"
 #include "frontend/Notes.h"
 #include "frontend/ScrollCollectPanel.h"
+#include "frontend/TutorialArrow.h"
 #include "frontend/Windows.h"
 
 namespace game {
@@ -379,6 +383,38 @@ void LevelUI::MoveSwipeIcon() {
             swipeIconPosition = (swipeIconPosition + 1) % 4;
             MoveSwipeIcon();
         });
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLevelUI() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<LevelUI>("LevelUI")
+        .Inherit("Menu")
+        .Field("uiCanvas", &LevelUI::uiCanvas)
+        .Field("backBtn", &LevelUI::backBtn)
+        .Field("helpBtn", &LevelUI::helpBtn)
+        .Field("inventory", &LevelUI::inventory)
+        .Field("scrollCollectPanel", &LevelUI::scrollCollectPanel)
+        .Field("gemCollectPanel", &LevelUI::gemCollectPanel)
+        .Field("hintArrow", &LevelUI::hintArrow)
+        .Field("tutorialArrow", &LevelUI::tutorialArrow)
+        .Field("infoBox", &LevelUI::infoBox)
+        .Field("resetButton", &LevelUI::resetButton)
+        .Field("controls", &LevelUI::controls)
+        .Field("placeIcon", &LevelUI::placeIcon)
+        .Field("placeIconMid", &LevelUI::placeIconMid)
+        .Field("placeIconTop", &LevelUI::placeIconTop)
+        .Field("swipeIcon", &LevelUI::swipeIcon)
+        .Field("swipeIconTop", &LevelUI::swipeIconTop)
+        .Field("swipeIconBottom", &LevelUI::swipeIconBottom)
+        .Field("locked", &LevelUI::locked)
+        .Operation("ResetHelpButton", &LevelUI::ResetHelpButton)
+        .Operation("StartHintTimer", &LevelUI::StartHintTimer)
+        .Operation("AttractHelpButton", &LevelUI::AttractHelpButton)
+        .Operation("HideScroll", &LevelUI::HideScroll)
+        .Operation("HideGemPanel", &LevelUI::HideGemPanel)
+        .Operation("HideTutorialArrow", &LevelUI::HideTutorialArrow);
 }
 
 }  // namespace game

@@ -5,8 +5,14 @@
 #include "core/Main.h"
 #include "core/Model.h"
 #include "core/SaveLoad.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
+#include "frontend/MenuFields.h"
 #include "frontend/Windows.h"
 
 namespace game {
@@ -70,6 +76,19 @@ void MainMenu::ButtonClicked(engine::Button* button) {
     } else if (name == GAME_CENTER_BUTTON) {
         AchievementsManager::ShowAchievements();
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterMainMenu() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    auto mainMenu = registry.Register<MainMenu>("MainMenu");
+    mainMenu.Inherit("Menu")
+        .Field("arButton", &MainMenu::arButton)
+        .Field("googlePlayButton", &MainMenu::googlePlayButton)
+        .Field("iosButtons", &MainMenu::iosButtons);
+    ArToggleLookFields(mainMenu);
 }
 
 }  // namespace game

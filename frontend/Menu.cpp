@@ -6,11 +6,14 @@
 #include "core/ScreenManager.h"
 #include "core/Settings.h"
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/ButtonAnimation.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/IUIParent.h"
 
 namespace game {
@@ -107,5 +110,24 @@ bool Menu::IsMuted(const std::string& buttonName) const {
 void Menu::PlayTapSound() { SoundEngine::PlaySound(TAP_SOUND, TAP_SOUND_VOLUME); }
 
 bool Menu::ArSupported() { return AR::isSupported; }
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterMenu() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    // A plain Menu stands in for a full-screen menu that has no behaviour of its own yet.
+    registry.Register<Menu>("Menu")
+        .Field("backButton", &Menu::backButton)
+        .Field("topObjects", &Menu::topObjects)
+        .Field("bottomObjects", &Menu::bottomObjects)
+        .Field("buttons", &Menu::buttons)
+        .Field("menuMainBackground", &Menu::menuMainBackground)
+        .Field("menuContentBackgrounds", &Menu::menuContentBackgrounds)
+        .Field("topUIAdjustMultiplier", &Menu::topUIAdjustMultiplier)
+        .Field("bottomUIAdjustMultiplier", &Menu::bottomUIAdjustMultiplier)
+        .Field("mutedButtons", &Menu::mutedButtons)
+        .Operation("GoBack", &Menu::GoBack);
+}
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "frontend/MenuButton.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 
@@ -27,6 +30,21 @@ void MenuButton::UpdateTextColor(bool flag) {
 
 void MenuButton::EnableImageButton(bool flag) {
     if (engine::Button* image = imageButton.Get()) image->SetInteractable(flag);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterMenuButton() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<MenuButton>("MenuButton")
+        .Field("smallButton", &MenuButton::smallButton)
+        .Field("bigButton", &MenuButton::bigButton)
+        .Field("imageButton", &MenuButton::imageButton)
+        .Field("menuButtonText", &MenuButton::menuButtonText)
+        .Field("textEnabledColor", &MenuButton::textEnabledColor)
+        .Field("textDisabledColor", &MenuButton::textDisabledColor)
+        .Field("isEnabled", &MenuButton::isEnabled);
 }
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #include "frontend/Note.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 
@@ -14,6 +19,18 @@ void Note::UpdateParts() {
 void Note::SetUnlockedState(bool state) {
     isUnlocked = state;
     UpdateParts();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterNote() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<Note>("Note")
+        .Field("noteUnlocked", &Note::noteUnlocked)
+        .Field("noteLocked", &Note::noteLocked)
+        .Field("rune", &Note::rune)
+        .Field("text", &Note::text)
+        .Field("isUnlocked", &Note::isUnlocked);
 }
 
 }  // namespace game

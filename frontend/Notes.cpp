@@ -8,10 +8,13 @@
 #include "core/Model.h"
 #include "core/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/Note.h"
 #include "frontend/NotesContentSlider.h"
 
@@ -145,6 +148,23 @@ void Notes::Update() {
     SetContentScrollPosition(next);
     // The view reads its position back from the layout; the easing goes on from its own value.
     contentCurrentPos = next;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterNotes() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<Notes>("Notes")
+        .Inherit("Window")
+        .Field("contentScroll", &Notes::contentScroll)
+        .Field("notes", &Notes::notes)
+        .Field("runes", &Notes::runes)
+        .Field("noteNumberText", &Notes::noteNumberText)
+        .Field("contentVelocityMultiplier", &Notes::contentVelocityMultiplier)
+        .Field("snapPositions", &Notes::snapPositions)
+        .Field("easing", &Notes::easing)
+        .Operation("OnNoteContentDragStart", &Notes::OnNoteContentDragStart)
+        .Operation("OnNoteContentDragEnd", &Notes::OnNoteContentDragEnd);
 }
 
 }  // namespace game

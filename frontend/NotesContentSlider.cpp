@@ -1,7 +1,10 @@
 #include "frontend/NotesContentSlider.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/ScrollRect.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/Notes.h"
 
 namespace game {
@@ -33,6 +36,15 @@ void NotesContentSlider::OnBeginDrag(glm::vec2) {
 
 void NotesContentSlider::OnEndDrag() {
     if (Notes* journal = parentNotes.Get()) journal->OnNoteContentDragEnd();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterNotesContentSlider() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<NotesContentSlider>("NotesContentSlider")
+        .Field("scrollRect", &NotesContentSlider::scrollRect)
+        .Operation("StopMoving", &NotesContentSlider::StopMoving);
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "core/Main.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/Windows.h"
 
 namespace game {
@@ -41,6 +43,14 @@ void Options::ButtonClicked(engine::Button* button) {
         if (flow) flow->GotoMenu(Main::MAIN_MENU);
         GoBack();
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterOptions() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Options>("Options").Inherit("Window");
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "frontend/PlayButtonEffect.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 
@@ -29,6 +32,14 @@ void PlayButtonEffect::StartButtonBlink() {
                        .SetOwner(*this)
                        .Id();
     blinkTweenId = id != 0 ? id : -1;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterPlayButtonEffect() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<PlayButtonEffect>("PlayButtonEffect").Field("rect", &PlayButtonEffect::rect);
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "core/Game.h"
 #include "core/Main.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 
@@ -16,6 +18,13 @@ void RateUs::ButtonClicked(engine::Button* button) {
 void RateUs::Close() {
     Window::Close();
     if (Game::instance) Game::instance->RateUsClosed();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterRateUs() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<RateUs>("RateUs").Inherit("Window");
 }
 
 }  // namespace game

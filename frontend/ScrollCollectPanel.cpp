@@ -5,13 +5,16 @@
 #include "core/LevelContext.h"
 #include "core/SoundEngine.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 namespace {
@@ -149,6 +152,28 @@ void ScrollCollectPanel::ResetPanel() {
     if (engine::Image* dim = background.Get()) dim->SetAlpha(0.0f);
     if (engine::GameObject* paper = scroll.Get()) paper->SetActive(false);
     gameObject().SetActive(false);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterScrollCollectPanel() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<ScrollCollectPanel>("ScrollCollectPanel")
+        .Field("scrollText", &ScrollCollectPanel::scrollText)
+        .Field("scrollGroup", &ScrollCollectPanel::scrollGroup)
+        .Field("background", &ScrollCollectPanel::background)
+        .Field("backgroundOnAlpha", &ScrollCollectPanel::backgroundOnAlpha)
+        .Field("scrollRollButton", &ScrollCollectPanel::scrollRollButton)
+        .Field("scroll", &ScrollCollectPanel::scroll)
+        .Field("scrollStartScale", &ScrollCollectPanel::scrollStartScale)
+        .Field("scrollUnrollAnimId", &ScrollCollectPanel::scrollUnrollAnimId)
+        .Field("scrollRollAnimId", &ScrollCollectPanel::scrollRollAnimId)
+        .Field("scrollMidPosition", &ScrollCollectPanel::scrollMidPosition)
+        // The animator's events at the ends of the unroll and the roll.
+        .Operation("OnScrollUnrollComplete", &ScrollCollectPanel::OnScrollUnrollComplete)
+        .Operation("OnScrollRollUpComplete", &ScrollCollectPanel::OnScrollRollUpComplete)
+        .Operation("RollUpScroll", &ScrollCollectPanel::RollUpScroll);
 }
 
 }  // namespace game

@@ -6,9 +6,12 @@
 #include "core/Quality.h"
 #include "core/SaveLoad.h"
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 namespace {
@@ -109,6 +112,18 @@ void SettingsWindow::ToggleHaptics() {
     if (Model::isHapticsOn) Haptics::TriggerImpactLight();
     UpdateHapticsText();
     SaveLoad::Save();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterSettingsWindow() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<SettingsWindow>("SettingsWindow")
+        .Inherit("Window")
+        .Field("qualityText", &SettingsWindow::qualityText)
+        .Field("musicText", &SettingsWindow::musicText)
+        .Field("soundText", &SettingsWindow::soundText)
+        .Field("hapticsText", &SettingsWindow::hapticsText);
 }
 
 }  // namespace game

@@ -3,12 +3,17 @@
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/Model.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/BottomBracket.h"
 #include "frontend/ChapterButton.h"
 #include "frontend/EpilogueChapterButton.h"
+#include "frontend/FrontendRegistrations.h"
+#include "frontend/MenuFields.h"
 #include "frontend/UIManager.h"
 #include "frontend/Windows.h"
 
@@ -139,6 +144,22 @@ void Shop::UpdateChapterAvailability() {
 
 void Shop::HandleSystemEvent(EventManager::SystemEventType type, const Payload&) {
     if (type == EventManager::SystemEventType::ChangeGameMode) UpdateToggleImage();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterShop() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    // ---- the chapter menu and the level select
+    auto shop = registry.Register<Shop>("Shop");
+    shop.Inherit("Menu")
+        .Field("header", &Shop::header)
+        .Field("bottomBracket", &Shop::bottomBracket)
+        .Field("regularChapterButtons", &Shop::regularChapterButtons)
+        .Field("epilogueChapterButtons", &Shop::epilogueChapterButtons)
+        .Operation("OpenSelectedChapter", &Shop::OpenSelectedChapter);
+    ArToggleLookFields(shop);
 }
 
 }  // namespace game

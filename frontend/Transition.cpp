@@ -9,10 +9,14 @@
 #include "core/Main.h"
 #include "core/ScreenManager.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/Windows.h"
 
 namespace game {
@@ -444,6 +448,38 @@ void Transition::OnTransitionClicked() {
     ChangeEndBoxAlpha(0.0f, 0.0f);
     transitionType = TransitionType::AutoPlay;
     TransitionInComplete();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterTransition() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    // The full-screen cover; its type and colour enums are registered with the game flow.
+    registry.Register<Transition>("Transition")
+        .Field("transitionInSpeed", &Transition::transitionInSpeed)
+        .Field("transitionOutSpeed", &Transition::transitionOutSpeed)
+        .Field("startLevelDelay", &Transition::startLevelDelay)
+        .Field("finishLevelDelay", &Transition::finishLevelDelay)
+        .Field("onSceneLoadedDelay", &Transition::onSceneLoadedDelay)
+        .Field("enableHidingDelay", &Transition::enableHidingDelay)
+        .Field("showCompleteTextDelay", &Transition::showCompleteTextDelay)
+        .Field("background", &Transition::background)
+        .Field("portal", &Transition::portal)
+        .Field("levelGroup", &Transition::levelGroup)
+        .Field("numberText", &Transition::numberText)
+        .Field("textbox", &Transition::textbox)
+        .Field("endingText", &Transition::endingText)
+        .Field("description", &Transition::description)
+        .Field("topBracket", &Transition::topBracket)
+        .Field("bottomBracket", &Transition::bottomBracket)
+        .Field("endingBackground", &Transition::endingBackground)
+        .Field("loweredPosition", &Transition::loweredPosition)
+        .Field("redEnding", &Transition::redEnding)
+        .Field("blueEnding", &Transition::blueEnding)
+        .Field("regularEnding", &Transition::regularEnding)
+        .Operation("OnTransitionClicked", &Transition::OnTransitionClicked)
+        .Operation("TransitionOut", &Transition::TransitionOut);
 }
 
 }  // namespace game

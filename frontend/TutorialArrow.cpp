@@ -1,10 +1,13 @@
 #include "frontend/TutorialArrow.h"
 
 #include "core/Utils.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/FrontendRegistrations.h"
 
 namespace game {
 namespace {
@@ -135,6 +138,27 @@ void TutorialArrow::LateUpdate() {
     if (!active || currentAnimation != ArrowType::Tap) return;
     if (engine::GameObject* object = PointerObject())
         PlaceAt(*object, glm::vec3(Utils::WorldToCanvasPosition(startPos), 0.0f));
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterTutorialArrow() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    // ---- the heads-up display and its parts
+    engine::RegisterEnum<TutorialArrow::ArrowType>({
+        {"Tap", TutorialArrow::ArrowType::Tap},
+        {"Rotate", TutorialArrow::ArrowType::Rotate},
+        {"Slide", TutorialArrow::ArrowType::Slide},
+        {"Use", TutorialArrow::ArrowType::Use},
+        {"Swipe", TutorialArrow::ArrowType::Swipe},
+        {"UIButton", TutorialArrow::ArrowType::UIButton},
+    });
+
+    registry.Register<TutorialArrow>("TutorialArrow")
+        .Field("pointer", &TutorialArrow::pointer)
+        .Field("animationSpeed", &TutorialArrow::animationSpeed)
+        .Operation("HideArrow", &TutorialArrow::HideArrow);
 }
 
 }  // namespace game

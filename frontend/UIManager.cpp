@@ -2,8 +2,11 @@
 
 #include "core/EventManager.h"
 #include "core/Main.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/Level.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/LevelSelect.h"
 #include "frontend/MainMenu.h"
 #include "frontend/Menu.h"
@@ -94,5 +97,20 @@ void UIManager::GoBack() {
 void UIManager::ChildOpened(Menu*) {}
 
 void UIManager::ChildClosed(Menu*) {}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterUIManager() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<UIManager>("UIManager")
+        .Field("main", &UIManager::main)
+        .Field("mainMenu", &UIManager::mainMenu)
+        .Field("shop", &UIManager::shop)
+        .Field("levelSelect", &UIManager::levelSelect)
+        .Field("levelUi", &UIManager::levelUi)
+        .Field("windows", &UIManager::windows)
+        .Field("vignette", &UIManager::vignette);
+}
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "frontend/Window.h"
 
 #include "core/Settings.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/IUIParent.h"
 
 namespace game {
@@ -52,6 +55,17 @@ void Window::Closed() {
     closing = false;
     gameObject().SetActive(false);
     if (IUIParent* owner = parent()) owner->ChildClosed(this);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterWindow() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Window>("Window")
+        .Inherit("Menu")
+        .Field("mainBackground", &Window::mainBackground)
+        .Field("contentBackground", &Window::contentBackground);
 }
 
 }  // namespace game

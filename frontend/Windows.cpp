@@ -1,10 +1,13 @@
 #include "frontend/Windows.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frontend/FrontendRegistrations.h"
 #include "frontend/GooglePlayWindow.h"
 #include "frontend/Window.h"
 
@@ -200,6 +203,26 @@ const char* Windows::WindowTypeName(WindowType type) {
             return "GOOGLE_PLAY";
     }
     return "?";
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterWindows() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Windows>("Windows")
+        .Field("background", &Windows::background)
+        .Field("options", &Windows::options)
+        .Field("notes", &Windows::notes)
+        .Field("howToPlay", &Windows::howToPlay)
+        .Field("settings", &Windows::settings)
+        .Field("credits", &Windows::credits)
+        .Field("help", &Windows::help)
+        .Field("rate", &Windows::rate)
+        .Field("cameraAccess", &Windows::cameraAccess)
+        .Field("exitWindow", &Windows::exitWindow)
+        .Field("googlePlayWindow", &Windows::googlePlayWindow)
+        .Operation("GoBack", &Windows::GoBack);
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "core/SoundEngine.h"
 #include "core/Utils.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
@@ -15,6 +17,7 @@
 #include "framework/Rotator.h"
 #include "framework/Touchable.h"
 #include "levels/level16/DollBodyPart.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -176,6 +179,29 @@ void BlueWindowView::CheckHookState() {
 void BlueWindowView::StopCandleFire() {
     Utils::ActivateParticle(candleFire.Get(), false);
     if (engine::GameObject* light = candleLight.Get()) light->SetActive(false);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterBlueWindowView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<BlueWindowView>("BlueWindowView")
+        .Inherit("View")
+        .Field("hookRot", &BlueWindowView::hookRot)
+        .Field("doorRot", &BlueWindowView::doorRot)
+        .Field("dollTarget", &BlueWindowView::dollTarget)
+        .Field("doll", &BlueWindowView::doll)
+        .Field("dollPlacement", &BlueWindowView::dollPlacement)
+        .Field("windingKeyTarget", &BlueWindowView::windingKeyTarget)
+        .Field("windingKey", &BlueWindowView::windingKey)
+        .Field("keyRot", &BlueWindowView::keyRot)
+        .Field("bodyParts", &BlueWindowView::bodyParts)
+        .Field("candleFire", &BlueWindowView::candleFire)
+        .Field("candleLight", &BlueWindowView::candleLight)
+        .Operation("PopDoor", &BlueWindowView::PopDoor)
+        .Operation("CheckHookState", &BlueWindowView::CheckHookState)
+        .Operation("StopCandleFire", &BlueWindowView::StopCandleFire);
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -30,6 +33,16 @@ void CutawayWall::LateUpdate() {
     // Set every frame, not only on a change: whatever else switched a mesh, the wall decides.
     for (const engine::Ref<engine::MeshRenderer>& mesh : meshes)
         if (engine::MeshRenderer* renderer = mesh.Get()) renderer->SetEnabled(shown);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterCutawayWall() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<CutawayWall>("CutawayWall")
+        .Field("inward", &CutawayWall::inward)
+        .Field("attached", &CutawayWall::attached);
 }
 
 }  // namespace game

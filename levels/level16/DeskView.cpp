@@ -5,13 +5,17 @@
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
 #include "framework/Level.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -146,6 +150,35 @@ void DeskView::ThrowInkwell() {
     }
     content::DestroyLater(inkewll.Get(), ThrownLifetime);
     SoundEngine::PlaySound("LVL16_pushinkdown");
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDeskView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<DeskView>("DeskView")
+        .Inherit("View")
+        .Field("drawerSlider", &DeskView::drawerSlider)
+        .Field("keyPickup", &DeskView::keyPickup)
+        .Field("bookTap", &DeskView::bookTap)
+        .Field("latch", &DeskView::latch)
+        .Field("coverRot", &DeskView::coverRot)
+        .Field("coverRot2", &DeskView::coverRot2)
+        .Field("keyPickup2", &DeskView::keyPickup2)
+        .Field("kettleCoverTap", &DeskView::kettleCoverTap)
+        .Field("kettleCover", &DeskView::kettleCover)
+        .Field("gemPickup", &DeskView::gemPickup)
+        .Field("gemParticles", &DeskView::gemParticles)
+        .Field("inkwellTap", &DeskView::inkwellTap)
+        .Field("inkewll", &DeskView::inkewll)
+        .Field("throwDirection", &DeskView::throwDirection)
+        .Field("torqueDirection", &DeskView::torqueDirection)
+        .Field("throwDirection2", &DeskView::throwDirection2)
+        .Field("torqueDirection2", &DeskView::torqueDirection2)
+        .Operation("EnablePickup", &DeskView::EnablePickup)
+        .Operation("EnableCoverRot", &DeskView::EnableCoverRot)
+        .Operation("EnableGemPickup", &DeskView::EnableGemPickup);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "levels/level16/DollBodyPart.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -21,6 +23,14 @@ void DollBodyPart::UpdateRot(float progress) {
     // The winding may begin before the limb's object has run a frame of its own.
     Fold();
     transform().SetLocalEulerAngles({startRot.x + rotDistance * progress, startRot.y, startRot.z});
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDollBodyPart() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<DollBodyPart>("DollBodyPart").Field("rotDistance", &DollBodyPart::rotDistance);
 }
 
 }  // namespace game

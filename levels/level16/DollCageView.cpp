@@ -2,7 +2,9 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
@@ -11,6 +13,7 @@
 #include "framework/Touchable.h"
 #include "levels/level16/BlueWindowView.h"
 #include "levels/level16/DeskView.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -93,6 +96,24 @@ void DollCageView::UpdateLevelHints() {
         if (DragRotator* cover = desk->coverRot.Get()) cover->hintEnabled = true;
         if (DragRotator* cover = desk->coverRot2.Get()) cover->hintEnabled = true;
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDollCageView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<DollCageView>("DollCageView")
+        .Inherit("View")
+        .Field("keyTarget", &DollCageView::keyTarget)
+        .Field("key", &DollCageView::key)
+        .Field("keyPlacement", &DollCageView::keyPlacement)
+        .Field("keyTap", &DollCageView::keyTap)
+        .Field("doorRot", &DollCageView::doorRot)
+        .Field("dollPickup", &DollCageView::dollPickup)
+        .Field("blueWindowView", &DollCageView::blueWindowView)
+        .Field("deskView", &DollCageView::deskView)
+        .Operation("EnableDollPickup", &DollCageView::EnableDollPickup);
 }
 
 }  // namespace game

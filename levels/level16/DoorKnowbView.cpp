@@ -4,10 +4,13 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/Rotator.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -74,6 +77,21 @@ void DoorKnowbView::UpdateRotSound() {
         SoundEngine::FadeOutSound(TurnSound, 0.1f);
         rotSoundIsPlaying = false;
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterDoorKnowbView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<DoorKnowbView>("DoorKnowbView")
+        .Inherit("View")
+        .Field("knobRot", &DoorKnowbView::knobRot)
+        .Field("doorKnob", &DoorKnowbView::doorKnob)
+        .Field("handles", &DoorKnowbView::handles)
+        .Field("handlesContainer", &DoorKnowbView::handlesContainer)
+        .Operation("ShowDoorKnob", &DoorKnowbView::ShowDoorKnob)
+        .Operation("EnableKnobRot", &DoorKnowbView::EnableKnobRot);
 }
 
 }  // namespace game

@@ -3,11 +3,14 @@
 #include "core/SoundEngine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/ContentHelpers.h"
 #include "framework/Interactable.h"
 #include "framework/Level.h"
 #include "framework/Touchable.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -52,6 +55,20 @@ void HiddenGemView::DisableView() {
     if (!l) return;
     l->EnableView(id, false);
     if (const Interactable* own = interactable.Get()) l->EnableInteractable(own->id, false);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterHiddenGemView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<HiddenGemView>("HiddenGemView")
+        .Inherit("View")
+        .Field("obstacleTap", &HiddenGemView::obstacleTap)
+        .Field("obstacle", &HiddenGemView::obstacle)
+        .Field("gemPickup", &HiddenGemView::gemPickup)
+        .Field("throwDirection", &HiddenGemView::throwDirection)
+        .Operation("EnableGemPickup", &HiddenGemView::EnableGemPickup);
 }
 
 }  // namespace game

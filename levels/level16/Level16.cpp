@@ -3,17 +3,21 @@
 #include <string>
 
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/ContentHelpers.h"
 #include "framework/Exit.h"
 #include "framework/Interactable.h"
 #include "levels/level16/BlueWindowView.h"
 #include "levels/level16/DollCageView.h"
 #include "levels/level16/DoorKnowbView.h"
+#include "levels/level16/Level16Registrations.h"
 #include "levels/level16/LeverMechanismView.h"
 #include "levels/level16/MainDoor16View.h"
 #include "levels/level16/Tutorial.h"
 #include "levels/level16/TutorialAR.h"
+#include "levels/level16/TutorialHud.h"
 #include "levels/level16/WingsCutSceneView.h"
 
 namespace game {
@@ -129,6 +133,28 @@ void Level16::StartWingsCutSceneDebug() {
         OpenView(wings->id, 1.0f);
         wings->StartCutScene();
     }
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLevel16() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Level16>("Level16")
+        .Inherit("Level")
+        .Field("blueWindowView", &Level16::blueWindowView)
+        .Field("mainDoorView", &Level16::mainDoorView)
+        .Field("doorKnobView", &Level16::doorKnobView)
+        .Field("leverMechanismView", &Level16::leverMechanismView)
+        .Field("dollCageView", &Level16::dollCageView)
+        .Field("wingsCutScene", &Level16::wingsCutScene)
+        .Field("exitInteractable", &Level16::exitInteractable)
+        .Field("tutorial", &Level16::tutorial)
+        .Field("tutorialAr", &Level16::tutorialAr)
+        .Field("tutorialHud", &Level16::tutorialHud)
+        .Field("dontShowTutorial", &Level16::dontShowTutorial)
+        .Operation("EnableExitDelayed", &Level16::EnableExitDelayed)
+        .Operation("EnableExitInteractable", &Level16::EnableExitInteractable);
 }
 
 }  // namespace game

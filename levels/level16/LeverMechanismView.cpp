@@ -2,7 +2,9 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
@@ -10,6 +12,7 @@
 #include "framework/Rotator.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -84,6 +87,25 @@ void LeverMechanismView::UpdateLevelHints() {
     if (Slider* drawer = drawerSlider.Get()) drawer->hintEnabled = true;
     // Gone once it has been collected.
     if (Touchable* key = keyPickup.Get()) key->hintEnabled = true;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterLeverMechanismView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<LeverMechanismView>("LeverMechanismView")
+        .Inherit("View")
+        .Field("gearTarget", &LeverMechanismView::gearTarget)
+        .Field("gear", &LeverMechanismView::gear)
+        .Field("gearPlacement", &LeverMechanismView::gearPlacement)
+        .Field("gearRot", &LeverMechanismView::gearRot)
+        .Field("metalBlocker", &LeverMechanismView::metalBlocker)
+        .Field("moveDistance", &LeverMechanismView::moveDistance)
+        .Field("leverRot", &LeverMechanismView::leverRot)
+        .Field("drawerSlider", &LeverMechanismView::drawerSlider)
+        .Field("keyPickup", &LeverMechanismView::keyPickup)
+        .Operation("StopRotateSound", &LeverMechanismView::StopRotateSound);
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "levels/level16/MainDoor16View.h"
 
 #include "core/SoundEngine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/Touchable.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -42,6 +45,19 @@ void MainDoor16View::OpenDoorCompletely() {
     }
     SoundEngine::PlaySound("LVL16_doorsqueak");
     OnAction();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterMainDoor16View() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<MainDoor16View>("MainDoor16View")
+        .Inherit("View")
+        .Field("doorTap", &MainDoor16View::doorTap)
+        .Field("door", &MainDoor16View::door)
+        .Operation("PopDoor", &MainDoor16View::PopDoor)
+        .Operation("EnableDoorTap", &MainDoor16View::EnableDoorTap);
 }
 
 }  // namespace game

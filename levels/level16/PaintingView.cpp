@@ -7,10 +7,13 @@
 #include "engine/log/Log.h"
 #include "engine/physics/ClothAttachment.h"
 #include "engine/physics/ClothSolver.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/ContentHelpers.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -105,6 +108,26 @@ void PaintingView::MoveHook() {
     // Across one band the hook travels from 0 to hookTravelDistance.
     const float withinBand = std::fmod(drag->currentProgress, BandSize) / BandSize;
     hook->transform().SetLocalPosition({0.0f, hookTravelDistance * withinBand, 0.0f});
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterPaintingView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<PaintingView>("PaintingView")
+        .Inherit("View")
+        .Field("gearPickup", &PaintingView::gearPickup)
+        .Field("paintingDrag", &PaintingView::paintingDrag)
+        .Field("clothSolver", &PaintingView::clothSolver)
+        .Field("cloth", &PaintingView::cloth)
+        .Field("paintingHooks", &PaintingView::paintingHooks)
+        .Field("hookTravelDistance", &PaintingView::hookTravelDistance)
+        .Field("keepClothActive", &PaintingView::keepClothActive)
+        .Field("currentHook", &PaintingView::currentHook)
+        .Field("prevHook", &PaintingView::prevHook)
+        .Operation("DisableClothSolver", &PaintingView::DisableClothSolver)
+        .Operation("AdjustGravity", &PaintingView::AdjustGravity);
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "core/Language.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/ContentHelpers.h"
 #include "framework/DragRotator.h"
 #include "framework/GameCamera.h"
@@ -13,6 +15,7 @@
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
+#include "levels/level16/Level16Registrations.h"
 #include "levels/level16/TutorialHud.h"
 
 namespace game {
@@ -334,6 +337,28 @@ void Tutorial::OnDestroy() {
     if (!active) return;
     RemoveListeners();
     StopTutorial();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterTutorial() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<Tutorial>("Tutorial")
+        .Field("paintingInteractable", &Tutorial::paintingInteractable)
+        .Field("machineInteractable", &Tutorial::machineInteractable)
+        .Field("paintingDrag", &Tutorial::paintingDrag)
+        .Field("gearPickup", &Tutorial::gearPickup)
+        .Field("gearTarget", &Tutorial::gearTarget)
+        .Field("windingKeyPickup", &Tutorial::windingKeyPickup)
+        .Field("dollTarget", &Tutorial::dollTarget)
+        .Field("windingKeyTarget", &Tutorial::windingKeyTarget)
+        .Field("gearRot", &Tutorial::gearRot)
+        .Field("leverRot", &Tutorial::leverRot)
+        .Field("startPositions", &Tutorial::startPositions)
+        .Field("endPositions", &Tutorial::endPositions)
+        .Operation("Focus", &Tutorial::Focus)
+        .Operation("FinishStep", &Tutorial::FinishStep);
 }
 
 }  // namespace game

@@ -7,8 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "framework/BaseComponent.h"
 #include "framework/ContentHelpers.h"
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
@@ -18,6 +21,7 @@
 #include "framework/Touchable.h"
 #include "framework/View.h"
 #include "frontend/LevelUI.h"
+#include "levels/level16/Level16Registrations.h"
 #include "levels/level16/PaintingView.h"
 #include "levels/level16/TutorialHud.h"
 
@@ -279,6 +283,32 @@ void TutorialAR::ReceiveComponentEvent(BaseComponent* component, ComponentEventT
 
 void TutorialAR::OnDestroy() {
     if (active) StopTutorial();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterTutorialAR() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<TutorialAR>("TutorialAR")
+        .Field("viewThreshold", &TutorialAR::viewThreshold)
+        .Field("focusTarget", &TutorialAR::focusTarget)
+        .Field("highlightedObjects", &TutorialAR::highlightedObjects)
+        .Field("highlightStrength", &TutorialAR::highlightStrength)
+        .Field("focusViews", &TutorialAR::focusViews)
+        .Field("paintingDrag", &TutorialAR::paintingDrag)
+        .Field("gearPickup", &TutorialAR::gearPickup)
+        .Field("gearTarget", &TutorialAR::gearTarget)
+        .Field("dollTarget", &TutorialAR::dollTarget)
+        .Field("windingKeyPickup", &TutorialAR::windingKeyPickup)
+        .Field("windingKeyTarget", &TutorialAR::windingKeyTarget)
+        .Field("openDoorTap", &TutorialAR::openDoorTap)
+        .Field("gearRot", &TutorialAR::gearRot)
+        .Field("doorLockRotator", &TutorialAR::doorLockRotator)
+        .Field("paintingView", &TutorialAR::paintingView)
+        .Operation("FocusComponent", &TutorialAR::FocusComponent)
+        .Operation("FinishStep", &TutorialAR::FinishStep)
+        .Operation("OnClothSolverRefreshed", &TutorialAR::OnClothSolverRefreshed);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "levels/level16/TutorialHud.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +9,7 @@
 #include "frontend/InfoBox.h"
 #include "frontend/LevelUI.h"
 #include "frontend/TutorialArrow.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -91,6 +93,16 @@ glm::vec3 TutorialHud::ItemImagePosition(const std::string& itemType) const {
         if (const InventoryItem* item = bar->GetItemOfType(itemType))
             if (const engine::Image* picture = item->image.Get()) ScreenCentre(&picture->gameObject(), p);
     return p;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterTutorialHud() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<TutorialHud>("TutorialHud")
+        .Field("backButtonPosition", &TutorialHud::backButtonPosition)
+        .Field("inventoryPosition", &TutorialHud::inventoryPosition);
 }
 
 }  // namespace game

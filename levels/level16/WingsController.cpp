@@ -2,8 +2,10 @@
 
 #include "core/SoundEngine.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "framework/ContentHelpers.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -18,6 +20,18 @@ void WingsController::PlayWingsSound() {
 
 void WingsController::StopWings() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterWingsController() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<WingsController>("WingsController")
+        .Field("loopCounter", &WingsController::loopCounter)
+        .Field("wingsStopped", &WingsController::wingsStopped)
+        .Operation("PlayWingsSound", &WingsController::PlayWingsSound)
+        .Operation("StopWings", &WingsController::StopWings);
 }
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/ContentHelpers.h"
+#include "levels/level16/Level16Registrations.h"
 
 namespace game {
 
@@ -40,6 +43,21 @@ void WingsCutSceneView::OnCageLifted() { cageLifted = true; }
 void WingsCutSceneView::PauseWings(bool pause) {
     if (!cageLifted) return;
     if (engine::Animator* animator = AnimatorOf(wingsContainer)) animator->SetEnabled(!pause);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RegisterWingsCutSceneView() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+
+    registry.Register<WingsCutSceneView>("WingsCutSceneView")
+        .Inherit("View")
+        .Field("wingsContainer", &WingsCutSceneView::wingsContainer)
+        .Field("woodenDoll", &WingsCutSceneView::woodenDoll)
+        .Operation("StartCutScene", &WingsCutSceneView::StartCutScene)
+        .Operation("StartWingsAnim", &WingsCutSceneView::StartWingsAnim)
+        .Operation("OnCageLifted", &WingsCutSceneView::OnCageLifted)
+        .Operation("PauseWings", &WingsCutSceneView::PauseWings);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "core/Settings.h"
 #include "core/TransitionOverlay.h"
 #include "core/WorldService.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
@@ -64,9 +63,6 @@ constexpr float RadToDeg = 57.29578f;
 constexpr float SwipePerHeight = 600.0f;
 // Pixels of drag on the stand's base per degree of turn.
 constexpr float DragPerDegree = -6.0f;
-// Height of the stand's top below the content's floor.
-constexpr float StandTopOffset = 0.045f;
-constexpr float AppearTime = 2.0f;
 constexpr float EndLevelDelay = 0.4f;
 constexpr float CutSceneLock = 8.0f;
 constexpr float CompletionLock = 20.0f;
@@ -821,113 +817,14 @@ void Level::Update() {
 
 // ---- AR placement -------------------------------------------------------------------------
 
-void Level::InitAR() {
-    const float s = Tuning().arContentScale.x;
-    ar = engine::Ref<AR>(AR::instance);
-    if (AR* session = ar.Get()) session->StartLevel(this);
-    baseHeight *= s;
-    topHeight *= s;
-    if (engine::GameObject* back = background.Get()) back->SetActive(false);
+void Level::InitAR() { arPlacement.InitAR(); }
 
-    // The stand, from its template.
-    stand.Reset();
-    const std::string& templatePath = Tuning().standTemplate;
-    engine::GameObject* templ = nullptr;
-    if (!templatePath.empty())
-        if (engine::World* world = engine::World::Current()) templ = world->scenes.Find(templatePath);
-    engine::GameObject* made = templ ? engine::Instantiate(*templ) : nullptr;
-    if (!made) {
-        if (!templatePath.empty())
-            engine::Log::Warning("Level: the stand template " + templatePath +
-                                 " was not found; a bare stand stands in");
-        if (engine::Scene* scene = gameObject().scene()) made = scene->CreateObject("Stand");
-    }
-    if (made) {
-        Stand* madeStand = made->GetComponent<Stand>();
-        if (!madeStand) madeStand = made->AddComponent<Stand>();
-        stand = engine::Ref<Stand>(madeStand);
-    }
+void Level::OnARFrame(const engine::ArFrame& frame) { arPlacement.OnARFrame(frame); }
 
-    // The light under the game camera follows the AR camera; the rig itself goes dark, except on
-    // the developer path, which keeps looking through it.
-    if (GameCamera* rig = gameCamera.Get()) {
-        if (!ARTestMode()) {
-            if (engine::Light* light = rig->gameObject().GetComponentInChildren<engine::Light>(true))
-                if (AR* session = ar.Get()) session->SetLight(light);
-            rig->gameObject().SetActive(false);
-        }
-    }
-
-    if (engine::GameObject* room = content.Get()) {
-        for (engine::Light* light : room->GetComponentsInChildren<engine::Light>(true))
-            if (light->type != engine::LightType::Directional) light->range *= s;
-    }
-    if (engine::GameObject* post = postProcessing.Get()) post->SetActive(false);
-    if (Stand* madeStand = stand.Get()) {
-        madeStand->InitBase();
-        if (BaseComponent* base = madeStand->dragBase.Get())
-            if (base->initialised()) base->AddListener(this);
-    }
-
-    // Where a session runs, its frames find the floor.
-    arFrames.Release();
-    if (engine::ArSession* session = WorldService<engine::ArSession>(); session && !ARTestMode()) {
-        engine::Ref<Level> self(this);
-        arFrames = session->frameUpdated.Connect([self](const engine::ArFrame& frame) {
-            if (Level* level = self.Get()) level->OnARFrame(frame);
-        });
-    }
-}
-
-void Level::OnARFrame(const engine::ArFrame& frame) {
-    AR* session = AR::instance;
-    if (!session || session->state < 0 || !session->cameraObject) return;
-    session->FollowFrame(frame);
-    if (session->state != 0 && session->state != 1) return;
-    engine::ArSession* platform = WorldService<engine::ArSession>();
-    if (!platform) return;
-    for (int kind : {static_cast<int>(engine::ArHitExistingPlaneGeometry),
-                     static_cast<int>(engine::ArHitEstimatedHorizontalPlane)}) {
-        const std::vector<engine::ArHit> hits = platform->HitTest(PlacementPoint, kind);
-        if (hits.empty()) continue;
-        glm::vec3 euler = engine::QuatToEulerDegrees(hits.front().pose.rotation);
-        euler.y = PlacementYaw;
-        PlaceContent(hits.front().pose.position, engine::EulerDegreesToQuat(euler));
-        return;
-    }
-}
-
-void Level::StartPlacement() {
-    if (engine::GameObject* room = content.Get()) room->SetActive(false);
-    if (Inventory::instance) Inventory::instance->gameObject().SetActive(false);
-    if (Stand* s = stand.Get()) {
-        s->gameObject().SetActive(false);
-        s->ResetMe();
-    }
-    SetState(LevelState::DetectGround);
-    for (const auto& entry : views)
-        if (View* view = entry.Get()) view->ActivateComponents(false);
-}
+void Level::StartPlacement() { arPlacement.StartPlacement(); }
 
 void Level::PlaceContent(const glm::vec3& position, const glm::quat& rotation) {
-    if (state != LevelState::DetectGround && state != LevelState::Place) return;
-    const glm::vec3 scale = Tuning().arContentScale;
-    if (engine::GameObject* room = content.Get()) {
-        room->transform().SetPositionAndRotation(position, rotation);
-        room->transform().SetLocalScale(scale);
-    }
-    if (Stand* s = stand.Get()) {
-        s->transform().SetPositionAndRotation(position, rotation);
-        s->transform().SetLocalScale(scale);
-        s->gameObject().SetActive(true);
-    }
-    floor = yPostion = position.y;
-    minHeight = maxHeight = position.y + baseHeight;
-    SetStandHeight(position.y + baseHeight);
-    if (state == LevelState::DetectGround) {
-        SetState(LevelState::Place);
-        baseRotation = targetBaseRotation = engine::QuatToEulerDegrees(rotation).y;
-    }
+    arPlacement.PlaceContent(position, rotation);
 }
 
 void Level::PlaceDoor() {
@@ -936,23 +833,7 @@ void Level::PlaceDoor() {
     Appear();
 }
 
-void Level::Appear() {
-    if (engine::GameObject* room = content.Get()) room->SetActive(true);
-    if (Stand* s = stand.Get()) s->HideGhostDoor();
-    minHeight = floor - 3.0f;
-    maxHeight = 5.0f;
-    SetStandHeight(floor - 3.0f);
-    engine::Ref<Level> self(this);
-    engine::Tween::Value(this, floor - 3.0f, floor + baseHeight, AppearTime,
-                         [self](float height) {
-                             if (Level* level = self.Get()) level->SetStandHeight(height);
-                         })
-        .SetEase(engine::Ease::OutCubic)
-        .OnComplete([self] {
-            if (Level* level = self.Get()) level->Appeared();
-        });
-    FrameworkServices::PlaySound("ui_cameramoveOUT", 1.0f);
-}
+void Level::Appear() { arPlacement.Appear(); }
 
 void Level::Appeared() {
     SetState(LevelState::AdjustHeight);
@@ -974,20 +855,7 @@ void Level::ResetAR() {
     StartPlacement();
 }
 
-void Level::SetStandHeight(float position, bool) {
-    const float clamped =
-        std::clamp(position, std::min(minHeight, maxHeight), std::max(minHeight, maxHeight));
-    float contentY = clamped;
-    if (engine::GameObject* room = content.Get()) {
-        engine::Transform& t = room->transform();
-        glm::vec3 p = t.position();
-        p.y += clamped - yPostion;
-        t.SetPosition(p);
-        contentY = p.y;
-    }
-    if (Stand* s = stand.Get()) s->SetHeight(contentY - StandTopOffset);
-    yPostion = clamped;
-}
+void Level::SetStandHeight(float position, bool instant) { arPlacement.SetStandHeight(position, instant); }
 
 // ---- registration ------------------------------------------------------------------------
 

@@ -24,6 +24,7 @@
 #include "engine/scene/Signal.h"
 #include "framework/Hints.h"
 #include "framework/IComponentEventReceiver.h"
+#include "framework/LevelARPlacement.h"
 #include "framework/LevelHintPresenter.h"
 #include "framework/LevelServices.h"
 
@@ -269,6 +270,8 @@ protected:
     void OnARFrame(const engine::ArFrame& frame);
 
 private:
+    friend class LevelARPlacement;  // it drives the placement state and the AR frames
+
     // Fills the empty `views` and `interactables` lists from the scene, in id order.
     void DiscoverContent();
     void Subscribe();
@@ -287,6 +290,7 @@ private:
     engine::Ref<engine::PostProcessVolume> volume;
     engine::Subscription arFrames;
     LevelHintPresenter hintPresenter{*this};
+    LevelARPlacement arPlacement{*this};
     bool helpHiddenForCutScene = false;  // a cut-scene took the help button away
 };
 

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
 #include "engine/platform/ArSession.h"
+#include "engine/render/Halo.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -80,6 +81,8 @@ void LevelARPlacement::InitAR() {
     if (engine::GameObject* room = level.content.Get()) {
         for (engine::Light* light : room->GetComponentsInChildren<engine::Light>(true))
             if (light->type != engine::LightType::Directional) light->range *= s;
+        // A glow sized for the room would swamp the table-sized copy, so halos go dark in AR.
+        for (engine::Halo* halo : room->GetComponentsInChildren<engine::Halo>(true)) halo->SetEnabled(false);
     }
     if (engine::GameObject* post = level.postProcessing.Get()) post->SetActive(false);
     if (Stand* madeStand = level.stand.Get()) {

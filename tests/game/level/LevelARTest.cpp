@@ -11,6 +11,7 @@
 #include "core/Main.h"
 #include "engine/platform/SimulatedArSession.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Halo.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Transform.h"
 #include "framework/BaseComponent.h"
@@ -203,6 +204,25 @@ TEST_F(LevelARTest, TheSimulatedSessionTakesTheLevelThroughItsPlacementStates) {
     game::EventManager::FireSystemEvent(game::EventManager::SystemEventType::TransitionInComplete, 1);
     EXPECT_EQ(game::AR::instance->state, -1);
     EXPECT_FALSE(Find("/Main/AR/ARCamera")->activeSelf());
+}
+
+// A halo sized for the room would swamp the table-sized copy: in AR the halos under the content
+// go dark, in the normal mode they keep glowing.
+TEST_F(LevelARTest, HalosUnderTheContentGoDarkOnlyInAR) {
+    for (const bool arMode : {false, true}) {
+        SCOPED_TRACE(arMode ? "AR" : "normal");
+        StartRun([this, arMode] { Get<game::Main>("/Main")->ARTestMode = arMode; });
+        ASSERT_FALSE(HasFatalFailure());
+        // The halo is there from the level's start, before the content is placed.
+        ASSERT_TRUE(h->RunUntil([this] { return level() && content(); }, 12.0f));
+        ASSERT_NE(level()->state, State::Play);
+        engine::Ref<engine::Halo> halo(content()->AddComponent<engine::Halo>());
+        ASSERT_TRUE(h->RunUntil([this] { return level() && level()->state == State::Play; }, 12.0f));
+        ASSERT_NE(halo.Get(), nullptr);
+        EXPECT_EQ(halo->enabled(), !arMode);
+        EndRun();
+        ResetGameState();
+    }
 }
 
 }  // namespace

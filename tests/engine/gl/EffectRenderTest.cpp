@@ -20,44 +20,23 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/World.h"
+#include "tests/engine/gl/HiddenWindowTest.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::GlRenderer;
 using Pixels = GlRenderer::Pixels;
+using gl_test::Describe;
 
-std::string Describe(glm::u8vec4 p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
 bool IsBlack(glm::u8vec4 p) { return p.r < 8 && p.g < 8 && p.b < 8; }
 
 // A camera at the origin looking along +z, a sun shining the same way, nothing else.
-class EffectRender : public ::testing::Test {
+class EffectRender : public gl_test::HiddenWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        window = std::make_unique<engine::Window>();
-        engine::WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        openError = window->Open(options);
-        if (openError.empty()) {
-            renderer = std::make_unique<GlRenderer>(*window);
-        } else {
-            window.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        window.reset();
-    }
-
     void SetUp() override {
-        if (!renderer)
-            GTEST_SKIP() << "no window to draw in (" << openError << "); CTest runs these under xvfb-run";
-        ASSERT_TRUE(renderer->ready());
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
+        HiddenWindowTest::SetUp();
+        if (Stopped()) return;
         world.MakeCurrent();
         const glm::ivec2 drawable = window->drawableSize();
         screen.SetSize(drawable.x, drawable.y);
@@ -108,9 +87,6 @@ protected:
         return count;
     }
 
-    static inline std::unique_ptr<engine::Window> window;
-    static inline std::unique_ptr<GlRenderer> renderer;
-    static inline std::string openError;
     engine::Screen screen;
     engine::World world;
     std::unique_ptr<gl_test::TestAssets> assets;

@@ -16,42 +16,21 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/gl/HiddenWindowTest.h"
 
 namespace {
 
 using engine::GlRenderer;
 using Pixels = GlRenderer::Pixels;
+using gl_test::Describe;
 
-std::string Describe(glm::u8vec4 p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
 int Brightness(glm::u8vec4 p) { return (p.r + p.g + p.b) / 3; }
 
-class GalleryEffects : public ::testing::Test {
+class GalleryEffects : public gl_test::HiddenWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        window = std::make_unique<engine::Window>();
-        engine::WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        openError = window->Open(options);
-        if (openError.empty()) {
-            renderer = std::make_unique<GlRenderer>(*window);
-        } else {
-            window.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        window.reset();
-    }
-
     void SetUp() override {
-        if (!renderer)
-            GTEST_SKIP() << "no window to draw in (" << openError << "); CTest runs these under xvfb-run";
-        ASSERT_TRUE(renderer->ready());
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
+        HiddenWindowTest::SetUp();
+        if (Stopped()) return;
         engine::EngineOptions options;
         options.assetRoot = std::string(HALVIK_TEST_DIR) + "/fixtures/gallery";
         options.screenSize = window->drawableSize();
@@ -77,10 +56,6 @@ protected:
         const glm::vec3 s = camera->WorldToScreenPoint(world);
         return p.At(static_cast<int>(s.x), static_cast<int>(s.y));
     }
-
-    static inline std::unique_ptr<engine::Window> window;
-    static inline std::unique_ptr<GlRenderer> renderer;
-    static inline std::string openError;
 
     std::unique_ptr<engine::Engine> game;
     engine::Camera* camera = nullptr;

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/gl/HiddenWindowTest.h"
 
 namespace {
 
@@ -36,42 +37,19 @@ using engine::GlRenderer;
 using engine::MeshRenderer;
 using engine::PrimitiveShape;
 using Pixels = GlRenderer::Pixels;
+using gl_test::Describe;
 
 bool IsRed(glm::u8vec4 p) { return p.r > 200 && p.g < 50 && p.b < 50; }
 bool IsBlue(glm::u8vec4 p) { return p.b > 200 && p.r < 50 && p.g < 50; }
 bool IsGreen(glm::u8vec4 p) { return p.g > 200 && p.r < 50 && p.b < 50; }
 
-std::string Describe(glm::u8vec4 p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
-
 // The fixture scene: a camera at the origin looking along +z under a light shining the same
 // way, a red unit box 5 ahead and a blue backdrop 10 ahead filling the view; the canvas on top.
-class WindowRender : public ::testing::Test {
+class WindowRender : public gl_test::HiddenWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        window = std::make_unique<engine::Window>();
-        engine::WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        openError = window->Open(options);
-        if (openError.empty()) {
-            renderer = std::make_unique<GlRenderer>(*window);
-        } else {
-            window.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();  // while the context lives
-        window.reset();
-    }
-
     void SetUp() override {
-        if (!renderer)
-            GTEST_SKIP() << "no window to draw in (" << openError << "); CTest runs these under xvfb-run";
-        ASSERT_TRUE(renderer->ready());
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
+        HiddenWindowTest::SetUp();
+        if (Stopped()) return;
         world.MakeCurrent();
         const glm::ivec2 drawable = window->drawableSize();
         screen.SetSize(drawable.x, drawable.y);
@@ -140,10 +118,6 @@ protected:
         const glm::vec2 toOutput = glm::vec2(p.width, p.height) / glm::vec2(screen.width(), screen.height());
         return glm::ivec2(g.rectTransform().screenRect().center() * toOutput);
     }
-
-    static inline std::unique_ptr<engine::Window> window;
-    static inline std::unique_ptr<GlRenderer> renderer;
-    static inline std::string openError;
 
     engine::World world;
     engine::Screen screen;

@@ -19,22 +19,17 @@ import sys
 
 # The same WAV format as the game's other placeholder sounds.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_placeholder_sounds import RATE, write_wav  # noqa: E402
+from make_placeholder_sounds import RATE, envelope, frames, write_wav  # noqa: E402
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "level_sounds.json")
 
 
-def n_of(seconds):
-    return int(RATE * seconds)
+n_of = frames
 
 
 def env(i, n, attack=0.005, release=0.5):
-    t = i / RATE
-    length = n / RATE
-    a = min(1.0, t / attack) if attack > 0 else 1.0
-    tail = length * release
-    r = 1.0 if t < length - tail else max(0.0, (length - t) / tail)
-    return a * r
+    """The shared envelope with the levels' sharper attack and longer release."""
+    return envelope(i, n, attack, release)
 
 
 def tone(freqs, seconds, volume=0.5, release=0.5, glide=0.0):

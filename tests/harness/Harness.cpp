@@ -16,26 +16,26 @@
 namespace harness {
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-    std::random_device device;
-    const auto base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = base / ("halvik-test-" + std::to_string(device()));
-        std::error_code ec;
-        if (std::filesystem::create_directory(candidate, ec)) return candidate;
-    }
-    return base / "halvik-test";
-}
-
 int FramesFor(float seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds / engine::Engine::kHeadlessStep)));
 }
 
 }  // namespace
 
+std::filesystem::path MakeTempFolder(const std::string& stem) {
+    std::random_device device;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = base / (stem + "-" + std::to_string(device()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) return candidate;
+    }
+    return base / stem;
+}
+
 Harness::Harness(HarnessOptions givenOptions) : options(std::move(givenOptions)) {
     if (options.dataFolder.empty()) {
-        folder = MakeTempFolder();
+        folder = MakeTempFolder("halvik-test");
     } else {
         folder = options.dataFolder;
         ownsFolder = false;

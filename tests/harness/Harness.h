@@ -21,6 +21,9 @@ struct HarnessOptions {
     std::string dataFolder = {};  // kept as it is when given; empty: a fresh one, removed at the end
 };
 
+// A new, empty folder under the system's temporary folder, named STEM-<random number>.
+std::filesystem::path MakeTempFolder(const std::string& stem);
+
 class Harness {
 public:
     explicit Harness(HarnessOptions options = {});

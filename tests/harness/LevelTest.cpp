@@ -17,24 +17,12 @@ namespace fs = std::filesystem;
 
 namespace harness {
 
-namespace {
-
-fs::path MakeFolder() {
-    std::random_device device;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = fs::temp_directory_path() / ("halvik-level-" + std::to_string(device()));
-        std::error_code ec;
-        if (fs::create_directory(candidate, ec)) return candidate;
-    }
-    return fs::temp_directory_path() / "halvik-level";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void LevelTest::SetUp() {
     game::ResetGameState();
     engine::Log::SetEcho(false);
-    folder = MakeFolder();
+    folder = harness::MakeTempFolder("halvik-level");
 }
 
 void LevelTest::TearDown() {

@@ -16,7 +16,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/gl/HiddenWindowTest.h"
+#include "tests/engine/gl/GallerySceneTest.h"
 
 namespace {
 
@@ -26,40 +26,7 @@ using gl_test::Describe;
 
 int Brightness(glm::u8vec4 p) { return (p.r + p.g + p.b) / 3; }
 
-class GalleryEffects : public gl_test::HiddenWindowTest {
-protected:
-    void SetUp() override {
-        HiddenWindowTest::SetUp();
-        if (Stopped()) return;
-        engine::EngineOptions options;
-        options.assetRoot = std::string(HALVIK_TEST_DIR) + "/fixtures/gallery";
-        options.screenSize = window->drawableSize();
-        game = std::make_unique<engine::Engine>(std::move(options));
-        ASSERT_TRUE(game->LoadSceneNow("Gallery")) << "the gallery scene does not load";
-        camera = engine::Camera::main();
-        ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override { game.reset(); }
-
-    template <class T>
-    T* Get(const std::string& path) {
-        engine::GameObject* object = game->world.scenes.activeScene()->Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        return object ? object->GetComponent<T>() : nullptr;
-    }
-    Pixels Draw() {
-        game->Frame(engine::Engine::kHeadlessStep);
-        renderer->Render(game->world);
-        return renderer->ReadPixels();
-    }
-    glm::u8vec4 PixelOf(const Pixels& p, const glm::vec3& world) const {
-        const glm::vec3 s = camera->WorldToScreenPoint(world);
-        return p.At(static_cast<int>(s.x), static_cast<int>(s.y));
-    }
-
-    std::unique_ptr<engine::Engine> game;
-    engine::Camera* camera = nullptr;
-};
+class GalleryEffects : public gl_test::GallerySceneTest {};
 
 TEST_F(GalleryEffects, EveryEffectIsThereAndDrawn) {
     game->Frames(60);

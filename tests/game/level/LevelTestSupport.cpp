@@ -150,21 +150,11 @@ std::vector<int> BusLog::LevelInts(EventManager::LevelEventType type) const {
 
 // ---- state --------------------------------------------------------------------------------
 
-fs::path MakeFolder() {
-    std::random_device device;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = fs::temp_directory_path() / ("halvik-level-" + std::to_string(device()));
-        std::error_code ec;
-        if (fs::create_directory(candidate, ec)) return candidate;
-    }
-    return fs::temp_directory_path() / "halvik-level";
-}
-
 // ---- test base ----------------------------------------------------------------------------
 
 void LevelTest::SetUp() {
     ResetGameState();
-    folder = MakeFolder();
+    folder = harness::MakeTempFolder("halvik-level");
 }
 
 void LevelTest::TearDown() {

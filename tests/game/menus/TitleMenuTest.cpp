@@ -114,7 +114,9 @@ TEST_F(TitleMenuTest, TheHiddenButtonAsksForTheEmptyLevelWhichIsRefusedWithoutAR
     EXPECT_EQ(loadsStarted, 0);
     EXPECT_NE(game::Main::instance->sceneToLoad, "Level20");
     h->Wait(1.0f);
-    if (game::Transition::instance) EXPECT_FALSE(game::Transition::instance->active);
+    if (game::Transition::instance) {
+        EXPECT_FALSE(game::Transition::instance->active);
+    }
     ASSERT_NE(game::UIManager::instance, nullptr);
     EXPECT_EQ(game::UIManager::instance->CurrentMenuId(), game::UIManager::LEVEL_SELECT);
 }

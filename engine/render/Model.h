@@ -11,15 +11,12 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/MeshVertex.h"
 #include "engine/scene/Bounds.h"
 
 namespace engine {
 
-struct ModelVertex {
-    glm::vec3 position{0.0f};
-    glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    glm::vec2 uv{0.0f};  // v runs down the picture (row 0 at the top)
-};
+using ModelVertex = MeshVertex;
 
 // A run of triangles with one material, drawn by one node.
 struct ModelPart {

@@ -98,13 +98,7 @@ const MeshData* DistortedMeshes::Base(const MeshRenderer& renderer) {
         auto& slot = modelBases[model.get()];
         if (!slot.first) {
             slot.first = model;
-            for (const ModelVertex& v : model->vertices) {
-                MeshVertex out;
-                out.position = v.position;
-                out.normal = v.normal;
-                out.uv = v.uv;
-                slot.second.vertices.push_back(out);
-            }
+            slot.second.vertices = model->vertices;
             slot.second.indices = model->indices;
         }
         return &slot.second;

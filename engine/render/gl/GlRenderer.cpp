@@ -417,14 +417,7 @@ const GlMesh* GlRenderer::Model(const MeshRenderer& mesh) {
     auto& slot = models[model.get()];
     if (!slot.mesh) {
         MeshData data;
-        data.vertices.reserve(model->vertices.size());
-        for (const ModelVertex& v : model->vertices) {
-            MeshVertex out;
-            out.position = v.position;
-            out.normal = v.normal;
-            out.uv = v.uv;
-            data.vertices.push_back(out);
-        }
+        data.vertices = model->vertices;
         data.indices = model->indices;
         slot.model = model;
         slot.mesh = std::make_unique<GlMesh>(data);

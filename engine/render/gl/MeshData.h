@@ -6,13 +6,9 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-namespace engine {
+#include "engine/render/MeshVertex.h"
 
-struct MeshVertex {
-    glm::vec3 position{0.0f};
-    glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    glm::vec2 uv{0.0f};  // v runs down the picture (row 0 at the top)
-};
+namespace engine {
 
 struct MeshData {
     std::vector<MeshVertex> vertices;

@@ -8,6 +8,7 @@ namespace game {
 void RegisterBaseComponent();
 void RegisterTouchable();
 void RegisterView();
+void RegisterMainDoorView();
 void RegisterLineDragPuzzle();
 void RegisterPuzzle();
 void RegisterInteractable();

@@ -13,6 +13,7 @@
 #include "framework/InventoryReactor.h"
 #include "framework/ItemPlacement.h"
 #include "framework/Level.h"
+#include "framework/MainDoorView.h"
 #include "framework/Rotator.h"
 #include "framework/RotatorSoundsController.h"
 #include "framework/SliderBase.h"
@@ -152,6 +153,12 @@ void RegisterContentChecks() {
     checks.For<Draggable>("Draggable").Check([](const Draggable& d, engine::SceneCheckReport& report) {
         CheckSoundGroup(report, d.gameObject(), "Draggable.stopSound", d.stopSound);
     });
+    checks.For<MainDoorView>("MainDoorView")
+        .Check([](const MainDoorView& v, engine::SceneCheckReport& report) {
+            ReportTapRemovesTarget(report, v, "MainDoorView.doorTap", v.doorTap.Get(), "door", v.door.Get());
+            CheckSoundGroup(report, v.gameObject(), "MainDoorView.unlockSound", v.unlockSound);
+            CheckSoundGroup(report, v.gameObject(), "MainDoorView.openSound", v.openSound);
+        });
     checks.For<RotatorSoundsController>("RotatorSoundsController")
         .Check([](const RotatorSoundsController& r, engine::SceneCheckReport& report) {
             CheckSoundGroup(report, r.gameObject(), "RotatorSoundsController.sectorSound", r.sectorSound);

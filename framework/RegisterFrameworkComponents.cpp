@@ -23,6 +23,7 @@ void RegisterFrameworkComponents() {
     RegisterBaseComponent();
     RegisterTouchable();
     RegisterView();
+    RegisterMainDoorView();
     RegisterLineDragPuzzle();
     RegisterPuzzle();
     RegisterInteractable();

@@ -9,12 +9,12 @@
 #include "framework/ContentHelpers.h"
 #include "framework/Exit.h"
 #include "framework/Interactable.h"
+#include "framework/MainDoorView.h"
 #include "levels/level16/BlueWindowView.h"
 #include "levels/level16/DollCageView.h"
 #include "levels/level16/DoorKnowbView.h"
 #include "levels/level16/Level16Registrations.h"
 #include "levels/level16/LeverMechanismView.h"
-#include "levels/level16/MainDoor16View.h"
 #include "levels/level16/Tutorial.h"
 #include "levels/level16/TutorialAR.h"
 #include "levels/level16/TutorialHud.h"
@@ -82,13 +82,8 @@ void Level16::HandleViewEvent(EventManager::ViewEventType type, View* view, cons
         EnableView(reporting, false);
         if (const BlueWindowView* window = blueWindowView.Get())
             if (const Interactable* spot = window->interactable.Get()) EnableInteractable(spot->id, false);
-        EnableViewAndSpot(mainDoorView.Get(), true);
-        content::InvokeNamed(*this, "EnableExitDelayed", 0.5f, &Level16::EnableExitDelayed);
-        if (MainDoor16View* door = mainDoorView.Get()) {
-            OpenView(door->id, 1.0f);
-            door->PopDoor();
-        }
-        PopDoorOnUnlock();
+        // The door's view and spot come on, it opens and pops, the exit glows and shows.
+        if (MainDoorView* door = mainDoorView.Get()) door->Unlock();
         if (Tutorial* t = tutorial.Get(); t && t->active) t->DoorUnlocked();
     } else if (reporting == IdOf(leverMechanismView.Get())) {
         EnableViewAndSpot(leverMechanismView.Get(), false);
@@ -113,15 +108,13 @@ void Level16::EnableExitInteractable() {
     if (Interactable* exitSpot = exitInteractable.Get()) exitSpot->Enable(true);
 }
 
-void Level16::EnableExitDelayed() { EnableExit(true); }
-
 void Level16::Test() {
     if (const DoorKnowbView* knob = doorKnobView.Get()) EnableView(knob->id, false);
     if (const BlueWindowView* window = blueWindowView.Get())
         if (const Interactable* spot = window->interactable.Get()) EnableInteractable(spot->id, false);
     EnableViewAndSpot(mainDoorView.Get(), true);
     EnableExit(true);
-    if (MainDoor16View* door = mainDoorView.Get()) {
+    if (MainDoorView* door = mainDoorView.Get()) {
         OpenView(door->id, 0.5f);
         door->PopDoor();
     }
@@ -153,7 +146,6 @@ void RegisterLevel16() {
         .Field("tutorialAr", &Level16::tutorialAr)
         .Field("tutorialHud", &Level16::tutorialHud)
         .Field("dontShowTutorial", &Level16::dontShowTutorial)
-        .Operation("EnableExitDelayed", &Level16::EnableExitDelayed)
         .Operation("EnableExitInteractable", &Level16::EnableExitInteractable);
 }
 

@@ -14,7 +14,7 @@ class DollCageView;
 class DoorKnowbView;
 class Interactable;
 class LeverMechanismView;
-class MainDoor16View;
+class MainDoorView;
 class Tutorial;
 class TutorialAR;
 class TutorialHud;
@@ -24,7 +24,7 @@ class Level16 : public Level {
 public:
     // Scene data.
     engine::Ref<BlueWindowView> blueWindowView;
-    engine::Ref<MainDoor16View> mainDoorView;
+    engine::Ref<MainDoorView> mainDoorView;
     engine::Ref<DoorKnowbView> doorKnobView;
     engine::Ref<LeverMechanismView> leverMechanismView;
     engine::Ref<DollCageView> dollCageView;
@@ -42,9 +42,6 @@ public:
     // Going back to placing the room in AR stops the AR tutorial; the next start of play
     // continues it.
     void ResetAR() override;
-
-    // Shows the exit a moment after the lock is turned.
-    void EnableExitDelayed();
 
     // ---- debug shortcuts: reached from tests only (no input, button, key or scene data calls
     // them; they are not registered as named operations)

@@ -15,7 +15,6 @@ void RegisterDeskView();
 void RegisterDollBodyPart();
 void RegisterBlueWindowView();
 void RegisterDoorKnowbView();
-void RegisterMainDoor16View();
 void RegisterHiddenGemView();
 void RegisterTutorial();
 void RegisterTutorialAR();

@@ -6,7 +6,6 @@
 #include "levels/level16/DollCageView.h"
 #include "levels/level16/HiddenGemView.h"
 #include "levels/level16/Level16Registrations.h"
-#include "levels/level16/MainDoor16View.h"
 #include "levels/level16/Tutorial.h"
 #include "levels/level16/TutorialAR.h"
 
@@ -23,7 +22,6 @@ void RegisterLevel16Components() {
     RegisterDollBodyPart();
     RegisterBlueWindowView();
     RegisterDoorKnowbView();
-    RegisterMainDoor16View();
     RegisterHiddenGemView();
     RegisterTutorial();
     RegisterTutorialAR();
@@ -53,9 +51,6 @@ void RegisterLevel16Checks() {
     checks.For<HiddenGemView>("HiddenGemView").Check([](const HiddenGemView& v, Report& report) {
         ReportTapRemovesTarget(report, v, "HiddenGemView.obstacleTap", v.obstacleTap.Get(), "obstacle",
                                v.obstacle.Get());
-    });
-    checks.For<MainDoor16View>("MainDoor16View").Check([](const MainDoor16View& v, Report& report) {
-        ReportTapRemovesTarget(report, v, "MainDoor16View.doorTap", v.doorTap.Get(), "door", v.door.Get());
     });
     checks.For<Tutorial>("Tutorial")
         .SameLength("startPositions", &Tutorial::startPositions, "endPositions", &Tutorial::endPositions);

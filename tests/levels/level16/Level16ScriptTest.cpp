@@ -19,6 +19,7 @@
 #include "framework/Hints.h"
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
+#include "framework/MainDoorView.h"
 #include "framework/Rotator.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
@@ -29,7 +30,6 @@
 #include "levels/level16/HiddenGemView.h"
 #include "levels/level16/Level16.h"
 #include "levels/level16/LeverMechanismView.h"
-#include "levels/level16/MainDoor16View.h"
 #include "levels/level16/TutorialAR.h"
 #include "tests/levels/level16/Level16TestSupport.h"
 

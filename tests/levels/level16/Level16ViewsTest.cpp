@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/DragRotator.h"
 #include "framework/Interactable.h"
+#include "framework/MainDoorView.h"
 #include "framework/Rotator.h"
 #include "framework/Slider.h"
 #include "framework/Touchable.h"
@@ -26,7 +27,6 @@
 #include "levels/level16/HiddenGemView.h"
 #include "levels/level16/Level16.h"
 #include "levels/level16/LeverMechanismView.h"
-#include "levels/level16/MainDoor16View.h"
 #include "levels/level16/PaintingView.h"
 #include "levels/level16/WingsController.h"
 #include "levels/level16/WingsCutSceneView.h"
@@ -440,7 +440,7 @@ TEST_F(Level16Views, TheKnobTurnsHalfASecondAfterItsHandlesAndUnlocksOnce) {
 }
 
 TEST_F(Level16Views, TheUnlockedDoorCannotBeTappedForItsFirstSecondAndAQuarter) {
-    auto* door = Get<game::MainDoor16View>(path::MainDoor);
+    auto* door = Get<game::MainDoorView>(path::MainDoor);
     door->PopDoor();
     Wait(1.2f);
     EXPECT_FALSE(Get<game::Touchable>(path::DoorTap)->isEnabled);

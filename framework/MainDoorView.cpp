@@ -30,7 +30,8 @@ void MainDoorView::Unlock() {
         room->EnableViewAndSpot(this, true);
         if (openDelay >= 0.0f) room->OpenView(id, openDelay);
     }
-    if (exitShowDelay >= 0.0f) content::InvokeNamed(*this, "ShowExit", exitShowDelay, &MainDoorView::ShowExit);
+    if (exitShowDelay >= 0.0f)
+        content::InvokeNamed(*this, "ShowExit", exitShowDelay, &MainDoorView::ShowExit);
     PopDoor();
     if (room) room->PopDoorOnUnlock();
 }

@@ -23,8 +23,8 @@ class Touchable;
 class MainDoorView : public View {
 public:
     // Scene data.
-    engine::Ref<Touchable> doorTap;        // swings the door; off until the pop is over
-    engine::Ref<engine::GameObject> door;  // the leaf (the DoorLeaf prefab)
+    engine::Ref<Touchable> doorTap;         // swings the door; off until the pop is over
+    engine::Ref<engine::GameObject> door;   // the leaf (the DoorLeaf prefab)
     glm::vec3 hingeAxis{0.0f, 0.0f, 1.0f};  // the leaf's local axis it turns about
     float popAngle = -20.0f;                // degrees, turned at the pop
     float popDelay = 1.25f;                 // seconds from the unlock to the pop; the tap waits as long

@@ -68,6 +68,10 @@ public:
     static inline const std::string CONTROL_PANEL_DOOR_LEFT_OPEN = "Level6_ControlPanelDoorLeftOpen";
     static inline const std::string CONTROL_PANEL_DOOR_RIGHT_OPEN = "Level6_ControlPanelDoorRightOpen";
     static inline const std::string GENERATOR_ACTIVATED = "Level6_GeneratorActivated";
+    static inline const std::string LEFT_COIL_EXTENDED = "Level6_LeftCoilExtended";
+    static inline const std::string RIGHT_COIL_EXTENDED = "Level6_RightCoilExtended";
+    static inline const std::string DOOR_BLOCKER_LEFT_REMOVED = "Level6_MetalBlockerLeftRemoved";
+    static inline const std::string DOOR_BLOCKER_RIGHT_REMOVED = "Level6_MetalBlockerRightRemoved";
     static inline const std::string GAS_BOTTLE_VALVE_OPEN = "Level7_GasBottleValveOpen";
     static inline const std::string GAS_BURNERS_STARTED = "Level7_GasBurnersStarted";
     static inline const std::string FUSE_PICKUP_DOOR_OPEN = "Level7_FusePickupDoorOpen";

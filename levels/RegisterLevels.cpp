@@ -1,11 +1,13 @@
 #include "levels/RegisterLevels.h"
 
+#include "levels/level02/RegisterLevel2Components.h"
 #include "levels/level16/RegisterLevel16Components.h"
 
 namespace game {
 
 void RegisterLevels() {
     // One line a level, in level order (tools/new_level adds the line and its include).
+    RegisterLevel2Components();
     RegisterLevel16Components();
 }
 

@@ -24,6 +24,7 @@ void RegisterIdleRotator();
 void RegisterDragArea();
 void RegisterDragSlider();
 void RegisterItemPlacement();
+void RegisterThresholdReaction();
 void RegisterDragObject();
 void RegisterDraggable();
 void RegisterRemovable();

@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneChecks.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/Draggable.h"
 #include "framework/Exit.h"
 #include "framework/Interactable.h"
@@ -17,6 +18,7 @@
 #include "framework/Rotator.h"
 #include "framework/RotatorSoundsController.h"
 #include "framework/SliderBase.h"
+#include "framework/ThresholdReaction.h"
 #include "framework/Touchable.h"
 
 namespace game {
@@ -158,6 +160,34 @@ void RegisterContentChecks() {
             ReportTapRemovesTarget(report, v, "MainDoorView.doorTap", v.doorTap.Get(), "door", v.door.Get());
             CheckSoundGroup(report, v.gameObject(), "MainDoorView.unlockSound", v.unlockSound);
             CheckSoundGroup(report, v.gameObject(), "MainDoorView.openSound", v.openSound);
+        });
+    checks.For<ThresholdReaction>("ThresholdReaction")
+        .Check([](const ThresholdReaction& t, engine::SceneCheckReport& report) {
+            CheckSoundGroup(report, t.gameObject(), "ThresholdReaction.sound", t.sound);
+            const BaseComponent* control = t.control.Get();
+            if (!control)
+                for (const auto& c : t.gameObject().components())
+                    if (auto* b = dynamic_cast<const BaseComponent*>(c.get());
+                        b && (dynamic_cast<const Rotator*>(b) || dynamic_cast<const SliderBase*>(b)))
+                        control = b;
+            if (!control ||
+                (!dynamic_cast<const Rotator*>(control) && !dynamic_cast<const SliderBase*>(control)))
+                report.Error(t.gameObject(), "ThresholdReaction.control",
+                             "names no rotator or slider; nothing reacts");
+            if (const auto* r = dynamic_cast<const Rotator*>(control)) {
+                const bool max = t.end == ThresholdReaction::End::Max;
+                if ((max ? r->maxAngle : r->minAngle) == 0.0f)
+                    report.Error(t.gameObject(), "ThresholdReaction.end",
+                                 std::string("the rotator's ") + (max ? "maxAngle" : "minAngle") +
+                                     " is 0, and the share is measured against it");
+            }
+            if (const engine::Component* target = t.callTarget.Get(); target && !t.callOperation.empty()) {
+                const engine::ComponentType* type = engine::ComponentRegistry::Instance().TypeOf(*target);
+                if (type && !type->operations.contains(t.callOperation))
+                    report.Error(t.gameObject(), "ThresholdReaction.callOperation",
+                                 target->gameObject().Path() + " (" + target->typeName() +
+                                     ") has no operation " + t.callOperation);
+            }
         });
     checks.For<RotatorSoundsController>("RotatorSoundsController")
         .Check([](const RotatorSoundsController& r, engine::SceneCheckReport& report) {

@@ -30,6 +30,7 @@ void RegisterControlComponents() {
     RegisterDragArea();
     RegisterDragSlider();
     RegisterItemPlacement();
+    RegisterThresholdReaction();
     RegisterDragObject();
     RegisterDraggable();
     RegisterRemovable();

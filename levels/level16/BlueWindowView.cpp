@@ -133,15 +133,13 @@ void BlueWindowView::OnKeyUpdate() {
     const float progress = content::SafeRatio(r->currentAngle, r->minAngle);
     for (const auto& part : bodyParts)
         if (DollBodyPart* limb = part.Get()) limb->UpdateRot(progress);
-    if (progress > WoundShare && !dollExpanded) {
-        dollExpanded = true;
-        // The winding completes by itself.
-        r->Enable(false, true);
-        r->targetAngle = r->minAngle;
-        OnDollExpanded();
-        AnalyticsManager::TrackCustomEvent(AnalyticsManager::WINDING_KEY_WINDED);
-    }
     UpdateRotSound();
+}
+
+void BlueWindowView::DollWound() {
+    if (dollExpanded) return;
+    dollExpanded = true;
+    OnDollExpanded();
 }
 
 void BlueWindowView::OnDollExpanded() {
@@ -201,7 +199,8 @@ void RegisterBlueWindowView() {
         .Field("candleLight", &BlueWindowView::candleLight)
         .Operation("PopDoor", &BlueWindowView::PopDoor)
         .Operation("CheckHookState", &BlueWindowView::CheckHookState)
-        .Operation("StopCandleFire", &BlueWindowView::StopCandleFire);
+        .Operation("StopCandleFire", &BlueWindowView::StopCandleFire)
+        .Operation("DollWound", &BlueWindowView::DollWound);
 }
 
 }  // namespace game

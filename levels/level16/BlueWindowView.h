@@ -54,7 +54,10 @@ public:
     void PlaceDoll();
     void PlaceKey();
     void OnKeyPlaced();
+    // The limbs follow the key.
     void OnKeyUpdate();
+    // The key's threshold reaction: wound far enough, the doll expands (once).
+    void DollWound();
     void OnDollExpanded();
     void OnDoorActivated();
     void UpdateRotSound();
@@ -67,7 +70,6 @@ public:
 
     static constexpr float HookShare = 0.36f;
     static constexpr float LidShare = 0.5f;
-    static constexpr float WoundShare = 0.8f;
     static constexpr float MoveTime = 0.65f;
     static inline const char* WindingSound = "LVL18_rotateshapewheel";
 };

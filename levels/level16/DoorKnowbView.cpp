@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -53,17 +52,12 @@ void DoorKnowbView::ReceiveComponentEvent(BaseComponent* component, ComponentEve
     if (component && component == knobRot.Get()) OnKnobUpdate();
 }
 
-void DoorKnowbView::OnKnobUpdate() {
-    Rotator* r = knobRot.Get();
-    if (!r) return;
-    if (r->targetAngle > r->maxAngle * UnlockShare && !doorUnlocked && r->maxAngle != 0.0f) {
-        doorUnlocked = true;
-        r->Enable(false, true);
-        r->targetAngle = r->maxAngle;
-        OnAction();
-        AnalyticsManager::TrackCustomEvent(AnalyticsManager::MAIN_DOOR01_HANDLE_ROTATED);
-    }
-    UpdateRotSound();
+void DoorKnowbView::OnKnobUpdate() { UpdateRotSound(); }
+
+void DoorKnowbView::Unlocked() {
+    if (doorUnlocked) return;
+    doorUnlocked = true;
+    OnAction();
 }
 
 void DoorKnowbView::UpdateRotSound() {
@@ -91,7 +85,8 @@ void RegisterDoorKnowbView() {
         .Field("handles", &DoorKnowbView::handles)
         .Field("handlesContainer", &DoorKnowbView::handlesContainer)
         .Operation("ShowDoorKnob", &DoorKnowbView::ShowDoorKnob)
-        .Operation("EnableKnobRot", &DoorKnowbView::EnableKnobRot);
+        .Operation("EnableKnobRot", &DoorKnowbView::EnableKnobRot)
+        .Operation("Unlocked", &DoorKnowbView::Unlocked);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The lock of the main door. Hidden until the wound doll has done its work; then the knob
-// pushes out of the door, its handles extend, and the player turns it past 80% to unlock the
-// door, which is reported as Action.
+// pushes out of the door, its handles extend, and the player turns it; the knob's threshold
+// reaction (scene data: past 80% it runs to its end and is tracked) calls Unlocked, which is
+// reported as Action.
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -31,12 +32,14 @@ public:
     void ShowDoorKnob();
     void ExtendHandles();
     void EnableKnobRot();
+    // The knob's turning sound.
     void OnKnobUpdate();
+    // The knob has been turned far enough (once).
+    void Unlocked();
     void UpdateRotSound();
 
     void OnLoaded() override;
 
-    static constexpr float UnlockShare = 0.8f;
     static inline const char* TurnSound = "LVL18_handlerotate";
 };
 

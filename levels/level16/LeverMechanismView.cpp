@@ -1,6 +1,5 @@
 #include "levels/level16/LeverMechanismView.h"
 
-#include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -34,8 +33,6 @@ void LeverMechanismView::ReceiveComponentEvent(BaseComponent* component, Compone
     if (!component) return;
     if (component == gearRot.Get())
         OnGearUpdate();
-    else if (component == leverRot.Get())
-        OnLeverUpdate();
     else if (component == gearTarget.Get())
         PlaceGear();
 }
@@ -51,16 +48,12 @@ void LeverMechanismView::OnGearUpdate() {
     if (engine::GameObject* blocker = metalBlocker.Get())
         blocker->transform().SetLocalPosition(
             {blockerPosCache.x - f * moveDistance, blockerPosCache.y, blockerPosCache.z});
-    if (f > BlockerShare && !blockerRemoved) {
-        blockerRemoved = true;
-        // The gear finishes its turn by itself and carries the blocker all the way.
-        r->Enable(false, true);
-        r->targetAngle = r->maxAngle;
-        if (DragRotator* lever = leverRot.Get()) lever->Enable(true);
-        SoundEngine::PlaySound("LVL16_rotategear_lp");
-        content::InvokeNamed(*this, "StopRotateSound", 0.4f, &LeverMechanismView::StopRotateSound);
-        AnalyticsManager::TrackCustomEvent(AnalyticsManager::LEVER_BLOCKER_REMOVED);
-    }
+}
+
+void LeverMechanismView::BlockerRemoved() {
+    if (blockerRemoved) return;
+    blockerRemoved = true;
+    content::InvokeNamed(*this, "StopRotateSound", 0.4f, &LeverMechanismView::StopRotateSound);
 }
 
 void LeverMechanismView::StopRotateSound() {
@@ -68,18 +61,10 @@ void LeverMechanismView::StopRotateSound() {
     SoundEngine::PlaySound("LVL16_rotategearend");
 }
 
-void LeverMechanismView::OnLeverUpdate() {
-    DragRotator* lever = leverRot.Get();
-    if (!lever || leverPulled) return;
-    // The target follows the finger at once, so the pull is judged on it rather than the
-    // eased angle.
-    if (!(lever->targetAngle < lever->minAngle * LeverShare)) return;
+void LeverMechanismView::LeverPulled() {
+    if (leverPulled) return;
     leverPulled = true;
-    lever->Enable(false, true);
-    lever->targetAngle = lever->minAngle;
     OnAction();
-    SoundEngine::PlaySound("LVL16_leverswitchstartwings");
-    AnalyticsManager::TrackCustomEvent(AnalyticsManager::WINGS_ACTIVATED);
     UpdateLevelHints();
 }
 
@@ -105,7 +90,9 @@ void RegisterLeverMechanismView() {
         .Field("leverRot", &LeverMechanismView::leverRot)
         .Field("drawerSlider", &LeverMechanismView::drawerSlider)
         .Field("keyPickup", &LeverMechanismView::keyPickup)
-        .Operation("StopRotateSound", &LeverMechanismView::StopRotateSound);
+        .Operation("StopRotateSound", &LeverMechanismView::StopRotateSound)
+        .Operation("BlockerRemoved", &LeverMechanismView::BlockerRemoved)
+        .Operation("LeverPulled", &LeverMechanismView::LeverPulled);
 }
 
 }  // namespace game

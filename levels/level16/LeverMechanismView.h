@@ -1,7 +1,8 @@
 #pragma once
 // The close-up of the machine (view 6). A metal blocker keeps the lever still: the player puts
 // the gear from the painting on its axle and turns it, which pushes the blocker aside, then
-// pulls the lever down. The pull is reported as Action; the level then starts the wings.
+// pulls the lever down. The pull is reported as Action; the level then starts the wings. How
+// far the gear and the lever must go, and what they free, are their threshold reactions.
 #include "engine/scene/Ref.h"
 #include "framework/View.h"
 
@@ -36,16 +37,17 @@ public:
     void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
                                const Payload& value) override;
 
+    // The blocker follows the gear.
     void OnGearUpdate();
-    void OnLeverUpdate();
+    // The gear's reaction: the blocker is out of the way (once).
+    void BlockerRemoved();
+    // The lever's reaction: the pull is reported (once).
+    void LeverPulled();
     void PlaceGear();
     void StopRotateSound();
     void UpdateLevelHints();
 
     void OnLoaded() override;
-
-    static constexpr float BlockerShare = 0.3f;
-    static constexpr float LeverShare = 0.65f;
 };
 
 }  // namespace game

@@ -132,7 +132,8 @@ void RegisterContentChecks() {
         });
     checks.For<Exit>("Exit").SameLength("preFinalViews", &Exit::preFinalViews, "finalViewDelays",
                                         &Exit::finalViewDelays);
-    // An exit is opened by play; authored open, the level could be left at once.
+    // An exit is opened by play; authored open, the level could be left at once. The main
+    // door's spot is held to the same rule below, with the door.
     checks.For<Interactable>("Interactable")
         .Check([](const Interactable& i, engine::SceneCheckReport& report) {
             if (i.reactionType == Interactable::ReactionType::Exit && i.isEnabled)
@@ -160,6 +161,12 @@ void RegisterContentChecks() {
             ReportTapRemovesTarget(report, v, "MainDoorView.doorTap", v.doorTap.Get(), "door", v.door.Get());
             CheckSoundGroup(report, v.gameObject(), "MainDoorView.unlockSound", v.unlockSound);
             CheckSoundGroup(report, v.gameObject(), "MainDoorView.openSound", v.openSound);
+            // The door's room spot opens the door's view; authored on, the door could be
+            // opened before its lock is done.
+            if (const Interactable* spot = v.interactable.Get(); spot && spot->isEnabled)
+                report.Error(spot->gameObject(), "Interactable.isEnabled",
+                             "the main door's spot (of " + v.gameObject().Path() +
+                                 ") must be authored disabled; play enables it when the door is unlocked");
         });
     checks.For<ThresholdReaction>("ThresholdReaction")
         .Check([](const ThresholdReaction& t, engine::SceneCheckReport& report) {

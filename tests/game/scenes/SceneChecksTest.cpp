@@ -58,6 +58,28 @@ TEST_F(SceneChecksTest, EachProblemIsNamedByFileObjectAndFieldAndTheSceneStillLo
          "enables "
          "it when the door opens",
          false},
+        {"DoorOpen",
+         "scenes/DoorOpen.json: /DoorSpot: Interactable.isEnabled: the main door's spot (of /MainDoor) must "
+         "be "
+         "authored disabled; play enables it when the door is unlocked",
+         false},
+        {"BadThreshold",
+         "scenes/BadThreshold.json: /Alone: ThresholdReaction.control: names no rotator or slider; nothing "
+         "reacts",
+         false},
+        {"BadThreshold",
+         "scenes/BadThreshold.json: /Knob: ThresholdReaction.end: the rotator's maxAngle is 0, and the share "
+         "is "
+         "measured against it",
+         false},
+        {"BadThreshold",
+         "scenes/BadThreshold.json: /Knob: ThresholdReaction.callOperation: /Machine (View) has no operation "
+         "Pull",
+         false},
+        {"BadThreshold",
+         "scenes/BadThreshold.json: /Knob: ThresholdReaction.sound: no sound group \"Clunk\" in "
+         "audio/groups.json",
+         false},
         {"UnknownItem",
          "scenes/UnknownItem.json: /KeyPickup: Touchable.itemId: the item Key1 has no picture "
          "(images/Level01/Key1.png)",

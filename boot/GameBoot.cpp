@@ -93,6 +93,7 @@ void ResetGameState() {
     MainMenu::instance = nullptr;
     Inventory::instance = nullptr;
     Level::instance = nullptr;
+    LevelAccess::SetCurrent(nullptr, nullptr);
 }
 
 bool Boot(engine::Engine& engine) {

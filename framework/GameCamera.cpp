@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "framework/CameraShake.h"
 #include "framework/FrameworkRegistrations.h"
-#include "framework/Level.h"
+#include "framework/LevelAccess.h"
 #include "framework/View.h"
 
 namespace game {
@@ -244,7 +244,9 @@ void GameCamera::OnDelta(float dx, float dy) {
     const float yawDelta = Finite(dx / deltaScale);
     const float heightDelta = Finite(-(dy / deltaScale));
     MoveToOrbit(OrbitTarget(yawDelta, heightDelta), yawDelta == 0.0f && heightDelta == 0.0f);
-    EventManager::FireLevelEvent(EventManager::LevelEventType::CameraOrbit, Level::instance,
+    LevelAccess* live = LevelAccess::Current();
+    EventManager::FireLevelEvent(EventManager::LevelEventType::CameraOrbit,
+                                 live ? live->LevelComponent() : nullptr,
                                  Payload(rigAnimation.final.lookOffset.yaw_rad * Rad2Deg));
 }
 

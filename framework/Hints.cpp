@@ -14,7 +14,7 @@
 #include "framework/Interactable.h"
 #include "framework/Inventory.h"
 #include "framework/InventoryReactor.h"
-#include "framework/Level.h"
+#include "framework/LevelAccess.h"
 #include "framework/Puzzle.h"
 #include "framework/Touchable.h"
 #include "framework/View.h"
@@ -111,7 +111,7 @@ std::vector<Hint> Hints::GetViewHints(View& view, const View* currentView) {
     return hints;
 }
 
-std::vector<const View*> Hints::ReachableViews(Level& level) {
+std::vector<const View*> Hints::ReachableViews(LevelAccess& level) {
     std::vector<const View*> reach;
     auto add = [&](const View* view) {
         if (!view || view->IsDestroying() || std::find(reach.begin(), reach.end(), view) != reach.end())
@@ -119,19 +119,19 @@ std::vector<const View*> Hints::ReachableViews(Level& level) {
         reach.push_back(view);
     };
     auto openable = [&](int viewId) -> const View* {
-        const View* view = level.GetView(viewId);
-        if (!view || !view->isEnabled || view->isCutScene || !level.CanOpenView(viewId)) return nullptr;
+        const View* view = level.ViewById(viewId);
+        if (!view || !view->isEnabled || view->isCutScene || !level.ViewMayOpen(viewId)) return nullptr;
         return view;
     };
     if (ARMode()) {
         // In AR every view stands open in the room at once.
-        for (const auto& entry : level.views)
+        for (const auto& entry : level.LevelViews())
             if (const View* view = entry.Get(); view && view->isEnabled) add(view);
         return reach;
     }
-    add(level.currentView.Get());
+    add(level.OpenedView());
     // The room is always a step back away: every live room target that opens a view.
-    for (const auto& entry : level.interactables) {
+    for (const auto& entry : level.RoomTargets()) {
         const Interactable* spot = entry.Get();
         if (!spot || !spot->IsLive()) continue;
         if (const auto viewId = spot->OpenedViewId()) add(openable(*viewId));
@@ -151,12 +151,12 @@ std::vector<const View*> Hints::ReachableViews(Level& level) {
     return reach;
 }
 
-std::vector<Hint> Hints::GetUnlistedHints(Level& level, const std::vector<const View*>& reachable) {
+std::vector<Hint> Hints::GetUnlistedHints(LevelAccess& level, const std::vector<const View*>& reachable) {
     std::vector<Hint> hints;
-    const engine::Scene* scene = level.gameObject().scene();
+    const engine::Scene* scene = level.RoomScene();
     if (!scene) return hints;
     std::unordered_set<const BaseComponent*> listed;
-    for (const auto& entry : level.views)
+    for (const auto& entry : level.LevelViews())
         if (const View* view = entry.Get())
             for (const auto& component : view->components) listed.insert(component.Get());
     for (const auto& root : scene->roots()) {
@@ -168,7 +168,7 @@ std::vector<Hint> Hints::GetUnlistedHints(Level& level, const std::vector<const 
             for (engine::GameObject* at = &component->gameObject(); at && !owner && !foreign;
                  at = at->parent())
                 if (const View* view = at->GetComponent<View>()) {
-                    if (level.GetView(view->id) == view)
+                    if (level.ViewById(view->id) == view)
                         owner = view;
                     else
                         foreign = true;  // an exit tour pose or the like, not a place of play
@@ -176,8 +176,8 @@ std::vector<Hint> Hints::GetUnlistedHints(Level& level, const std::vector<const 
             if (foreign) continue;
             if (owner && std::find(reachable.begin(), reachable.end(), owner) == reachable.end()) continue;
             // Outside every view only the room itself counts (not the AR stand beside it).
-            if (!owner && level.content && !component->transform().IsChildOf(&level.content->transform()))
-                continue;
+            const engine::GameObject* room = level.RoomContent();
+            if (!owner && room && !component->transform().IsChildOf(&room->transform())) continue;
             const int viewId = owner ? owner->id : -1;
             if (auto* touchable = dynamic_cast<Touchable*>(component)) {
                 if (touchable->touchableType == Touchable::TouchableType::OpenView) continue;
@@ -208,9 +208,9 @@ std::vector<Hint> Hints::GetUnlistedHints(Level& level, const std::vector<const 
     return hints;
 }
 
-std::vector<Hint> Hints::GetRoomHints(const Level& level) {
+std::vector<Hint> Hints::GetRoomHints(const LevelAccess& level) {
     std::vector<Hint> hints;
-    for (const auto& entry : level.interactables) {
+    for (const auto& entry : level.RoomTargets()) {
         Interactable* spot = entry.Get();
         if (!spot || !spot->IsLive() || spot->reactionType == Interactable::ReactionType::View) continue;
         Hint hint;
@@ -224,14 +224,14 @@ void Hints::UpdateHintsList() {
     availableHints.clear();
     skippablePuzzles.clear();
     canSkipPuzzle = false;
-    Level* level = Level::instance;
+    LevelAccess* level = LevelAccess::Current();
     if (!level) {
         engine::Log::Warning("Hints: no level to gather hints from");
         return;
     }
-    const View* open = level->currentView.Get();
+    const View* open = level->OpenedView();
     const std::vector<const View*> reachable = ReachableViews(*level);
-    for (const auto& entry : level->views) {
+    for (const auto& entry : level->LevelViews()) {
         View* view = entry.Get();
         if (!view || view->IsDestroying() || !view->isEnabled) continue;
         // A step in a view the player cannot get into leads nowhere.
@@ -259,7 +259,7 @@ bool Hints::IsStale(const Hint& hint) {
     }
     if (hint.hintType != Hint::HintType::OpenView && !hint.component) return true;
     if (hint.hintType == Hint::HintType::OpenView &&
-        (!Level::instance || !Level::instance->GetView(hint.viewId)))
+        (!LevelAccess::Current() || !LevelAccess::Current()->ViewById(hint.viewId)))
         return true;
     if ((hint.hintType == Hint::HintType::UseItem || hint.hintType == Hint::HintType::InventoryReaction) &&
         !Held(hint.item))
@@ -270,9 +270,9 @@ bool Hints::IsStale(const Hint& hint) {
 bool Hints::ShowHint() {
     const int cost = ShowCost();
     if (hintsPoints < cost) return false;
-    Level* level = Level::instance;
+    LevelAccess* level = LevelAccess::Current();
     if (!level) return false;
-    if (!level->CanShowHint()) return false;
+    if (!level->HintAllowed()) return false;
     const auto best = std::find_if(availableHints.begin(), availableHints.end(),
                                    [](const Hint& hint) { return !IsStale(hint); });
     if (best == availableHints.end()) {
@@ -280,22 +280,22 @@ bool Hints::ShowHint() {
         return false;
     }
     const Hint chosen = *best;
-    const bool hadHint = level->hint.has_value();
-    level->ActivateHint(chosen);
+    const bool hadHint = level->PresentedHint().has_value();
+    level->PresentHint(chosen);
     // The level refuses a second hint, and a handler of its camera moves may withdraw the new
     // one at once; only a hint that stands is paid for.
-    const bool shown =
-        !hadHint && level->hint && level->hint->hintType == chosen.hintType &&
-        level->hint->viewId == chosen.viewId && level->hint->component == chosen.component.Get() &&
-        level->hint->interactable == chosen.interactable.Get() && level->hint->item == chosen.item;
+    const std::optional<Hint>& up = level->PresentedHint();
+    const bool shown = !hadHint && up && up->hintType == chosen.hintType && up->viewId == chosen.viewId &&
+                       up->component == chosen.component.Get() &&
+                       up->interactable == chosen.interactable.Get() && up->item == chosen.item;
     if (shown) AddHintPoints(-cost);
     return shown;
 }
 
 bool Hints::SkipPuzzle() {
     if (!canSkipPuzzle) return false;
-    Level* level = Level::instance;
-    if (!level || !level->SkipPuzzle()) return false;
+    LevelAccess* level = LevelAccess::Current();
+    if (!level || !level->SkipOpenPuzzle()) return false;
     AddHintPoints(-SkipCost());
     return true;
 }

@@ -11,7 +11,7 @@
 namespace game {
 
 class BaseComponent;
-class Level;
+class LevelAccess;
 class Touchable;
 class View;
 
@@ -57,9 +57,9 @@ public:
     //   and is offered while its item is held and its view can be reached;
     // - with no candidate left in any view, the room targets that lead on are offered (a door
     //   opened from the room, the exit).
-    static std::vector<const View*> ReachableViews(Level& level);
-    static std::vector<Hint> GetUnlistedHints(Level& level, const std::vector<const View*>& reachable);
-    static std::vector<Hint> GetRoomHints(const Level& level);
+    static std::vector<const View*> ReachableViews(LevelAccess& level);
+    static std::vector<Hint> GetUnlistedHints(LevelAccess& level, const std::vector<const View*>& reachable);
+    static std::vector<Hint> GetRoomHints(const LevelAccess& level);
     // Logs "Hints:" and one line per candidate.
     static void DumpHints();
 

@@ -78,6 +78,7 @@ float Wrap360(float degrees) {
 
 Level::~Level() {
     if (instance == this) instance = nullptr;
+    LevelAccess::ClearCurrent(this);
 }
 
 // ---- life cycle ---------------------------------------------------------------------------
@@ -128,6 +129,7 @@ void Level::DiscoverContent() {
 void Level::Init() {
     instance = this;
     LevelServices::SetCurrent(this, this);
+    LevelAccess::SetCurrent(this, this);
     LevelContext::SetCurrent(this);
     state = LevelState::DetectGround;
     gameMode = Game::instance ? Game::instance->mode : Game::GameMode::Normal;
@@ -256,6 +258,7 @@ void Level::OnDestroy() {
     if (instance == this) LevelServices::leaveLevelView = nullptr;
     if (instance == this) instance = nullptr;
     LevelServices::ClearCurrent(this);
+    LevelAccess::ClearCurrent(this);
     if (LevelContext::Current() == this) LevelContext::SetCurrent(nullptr);
 }
 

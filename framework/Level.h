@@ -10,7 +10,8 @@
 // puzzle skips, and places the level on a floor in AR mode.
 //
 // Level content customises a level by overriding the virtual operations and calling the
-// public ones; views and components reach the live level through `instance`.
+// public ones. Views, the hint finder and the camera rig reach the live level through
+// LevelAccess, the interaction components through LevelServices; content may use `instance`.
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "framework/Hints.h"
 #include "framework/IComponentEventReceiver.h"
 #include "framework/LevelARPlacement.h"
+#include "framework/LevelAccess.h"
 #include "framework/LevelHintPresenter.h"
 #include "framework/LevelServices.h"
 
@@ -50,6 +52,7 @@ class View;
 class Level : public engine::Component,
               public IComponentEventReceiver,
               public LevelServices,
+              public LevelAccess,
               public LevelContext {
 public:
     enum class LevelState {
@@ -270,6 +273,20 @@ protected:
     void OnARFrame(const engine::ArFrame& frame);
 
 private:
+    // LevelAccess.
+    Level* LevelComponent() override { return this; }
+    const std::vector<engine::Ref<View>>& LevelViews() const override { return views; }
+    const std::vector<engine::Ref<Interactable>>& RoomTargets() const override { return interactables; }
+    View* OpenedView() const override { return currentView.Get(); }
+    View* ViewById(int viewId) const override { return GetView(viewId); }
+    bool ViewMayOpen(int viewId) override { return CanOpenView(viewId); }
+    engine::GameObject* RoomContent() const override { return content.Get(); }
+    const engine::Scene* RoomScene() const override { return gameObject().scene(); }
+    bool HintAllowed() override { return CanShowHint(); }
+    const std::optional<Hint>& PresentedHint() const override { return hint; }
+    void PresentHint(const Hint& h) override { ActivateHint(h); }
+    bool SkipOpenPuzzle() override { return SkipPuzzle(); }
+
     friend class LevelARPlacement;  // it drives the placement state and the AR frames
 
     // Fills the empty `views` and `interactables` lists from the scene, in id order.

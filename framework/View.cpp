@@ -12,7 +12,8 @@
 #include "framework/FrameworkRegistrations.h"
 #include "framework/GameCamera.h"
 #include "framework/Interactable.h"
-#include "framework/Level.h"
+#include "framework/Level.h"  // the type a view keeps its level as
+#include "framework/LevelAccess.h"
 #include "framework/Touchable.h"
 
 namespace game {
@@ -34,7 +35,8 @@ CameraViewPose View::CameraPose() const {
 }
 
 void View::Init() {
-    level = engine::Ref<Level>(Level::instance);
+    LevelAccess* live = LevelAccess::Current();
+    level = engine::Ref<Level>(live ? live->LevelComponent() : nullptr);
     for (const auto& component : components)
         if (BaseComponent* c = component.Get()) c->Init();
     Close();

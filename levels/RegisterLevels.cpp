@@ -1,6 +1,7 @@
 #include "levels/RegisterLevels.h"
 
 #include "levels/level02/RegisterLevel2Components.h"
+#include "levels/level03/RegisterLevel3Components.h"
 #include "levels/level16/RegisterLevel16Components.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void RegisterLevels() {
     // One line a level, in level order (tools/new_level adds the line and its include).
     RegisterLevel2Components();
+    RegisterLevel3Components();
     RegisterLevel16Components();
 }
 

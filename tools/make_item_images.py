@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the inventory pictures of level 16's items as small RGBA
-PNG files under assets/images/Level16/: "Gear16" (a brass gear), "CageKey16" (a cage key),
-"Doll16" (the wooden doll) and "Bolt16" (the winding key).
+"""Draws the inventory pictures of the levels' items as small RGBA PNG files, one folder a level:
+assets/images/Level03/: "Hexagram03" (the hexagram tool), "Shovel03" (the empty shovel),
+"ShovelFull03" (the shovel full of coal), "Cog03" (a brass cog), "Hammer03" (the hammer);
+assets/images/Level16/: "Gear16" (a brass gear), "CageKey16" (a cage key), "Doll16" (the wooden
+doll) and "Bolt16" (the winding key).
 
 Python's standard library only (zlib and struct write the PNG). Shapes are drawn with
 coverage-sampled edges, so they look smooth at 128 x 128.
@@ -115,6 +117,69 @@ WOOD = (200, 154, 98, 255)
 WOOD_DARK = (132, 94, 52, 255)
 
 
+STEEL = (150, 158, 166, 255)
+STEEL_DARK = (88, 94, 100, 255)
+COAL = (30, 30, 30, 255)
+
+
+def hexagon(cx, cy, radius):
+    def inside(x, y):
+        dx, dy = abs(x - cx), abs(y - cy)
+        return dy <= radius * math.sqrt(3) / 2 and dx * math.sqrt(3) / 2 + dy / 2 <= radius * math.sqrt(3) / 2
+    return inside
+
+
+# ---- level 3
+
+def hexagram03():
+    handle = rect(0.14, 0.45, 0.62, 0.55)
+    return render([
+        (union(rect(0.11, 0.42, 0.65, 0.58), hexagon(0.7, 0.5, 0.22)), OUTLINE),
+        (handle, WOOD),
+        (hexagon(0.7, 0.5, 0.19), BRASS),
+        (hexagon(0.7, 0.5, 0.08), BRASS_DARK),
+    ])
+
+
+def shovel_blade(with_coal):
+    layers = [
+        (union(rotated_rect(0.36, 0.36, 0.05, 0.3, -45), rotated_rect(0.7, 0.7, 0.2, 0.17, -45)), OUTLINE),
+        (rotated_rect(0.36, 0.36, 0.035, 0.28, -45), WOOD),
+        (rotated_rect(0.7, 0.7, 0.18, 0.15, -45), STEEL),
+        (rotated_rect(0.7, 0.7, 0.18, 0.02, -45), STEEL_DARK),
+    ]
+    if with_coal:
+        layers += [(union(circle(0.66, 0.7, 0.09), circle(0.76, 0.64, 0.08), circle(0.74, 0.78, 0.07)), COAL)]
+    return render(layers)
+
+
+def shovel03():
+    return shovel_blade(False)
+
+
+def shovel_full03():
+    return shovel_blade(True)
+
+
+def cog03():
+    return render([
+        (minus(gear(0.5, 0.5, 0.45, 8, 0.1), circle(0.5, 0.5, 0.1)), OUTLINE),
+        (minus(gear(0.5, 0.5, 0.42, 8, 0.1), circle(0.5, 0.5, 0.12)), BRASS),
+        (ring(0.5, 0.5, 0.22, 0.17), BRASS_DARK),
+    ])
+
+
+def hammer03():
+    return render([
+        (union(rotated_rect(0.45, 0.55, 0.05, 0.36, -35), rotated_rect(0.31, 0.24, 0.2, 0.1, -35)), OUTLINE),
+        (rotated_rect(0.45, 0.55, 0.035, 0.34, -35), WOOD),
+        (rotated_rect(0.31, 0.24, 0.18, 0.08, -35), STEEL),
+        (rotated_rect(0.31, 0.24, 0.18, 0.02, -35), STEEL_DARK),
+    ])
+
+
+# ---- level 16
+
 def gear16():
     body = gear(0.5, 0.5, 0.44, 10, 0.08)
     outline = gear(0.5, 0.5, 0.47, 10, 0.08)
@@ -161,15 +226,20 @@ def bolt16():
                    (circle(0.3, 0.7, 0.06), BRASS_DARK)])
 
 
-PICTURES = {"Gear16": gear16, "CageKey16": cage_key16, "Doll16": doll16, "Bolt16": bolt16}
+PICTURES = {
+    "Level03": {"Hexagram03": hexagram03, "Shovel03": shovel03, "ShovelFull03": shovel_full03, "Cog03": cog03,
+                "Hammer03": hammer03},
+    "Level16": {"Gear16": gear16, "CageKey16": cage_key16, "Doll16": doll16, "Bolt16": bolt16},
+}
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-    folder = os.path.join(root, "images", "Level16")
-    for name, draw in sorted(PICTURES.items()):
-        png(os.path.join(folder, name + ".png"), draw())
-    print("wrote %d pictures to %s" % (len(PICTURES), os.path.normpath(folder)))
+    for level, pictures in sorted(PICTURES.items()):
+        folder = os.path.join(root, "images", level)
+        for name, draw in sorted(pictures.items()):
+            png(os.path.join(folder, name + ".png"), draw())
+        print("wrote %d pictures to %s" % (len(pictures), os.path.normpath(folder)))
 
 
 if __name__ == "__main__":

@@ -260,6 +260,7 @@ TEST_F(Level3Views, TheDoorUnlockSoundPlaysTwiceWhenTheShieldLiftsBeforeTheBeamB
             door->OnBlockerLifted();
         }
         EXPECT_EQ(SoundCount("LVL3_doorunlock"), c.unlocks);
+        h->Frames(1);
         EXPECT_TRUE(Find(path::Exit)->activeSelf());
         EXPECT_TRUE(Get<game::Interactable>(path::Spot("MainDoorSpot"))->isEnabled);
     }

@@ -1,5 +1,6 @@
 // Every close-up of the steam-engine room shows what can be tapped in it, at the three screen
-// shapes the game is played at: a 9:16 phone, the tall 9:19.5 phone and a 3:4 tablet.
+// shapes the game is played at: a 9:16 phone, the tall 9:19.5 phone and a 3:4 tablet (the engine
+// lifted, as it is when its top is reached).
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/GameCamera.h"
 #include "framework/Level.h"
 #include "framework/View.h"
+#include "levels/level03/WheelsLeverView.h"
 #include "tests/levels/level03/Level3TestSupport.h"
 
 namespace level3test {
@@ -52,12 +54,15 @@ TEST_P(Level3Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
     if (HasFatalFailure()) return;
     game::GameCamera* rig = currentLevel()->gameCamera.Get();
     ASSERT_NE(rig, nullptr);
+    // The engine stands lifted, as it is when its top can be reached.
+    engine::GameObject* engineBody = Find(path::EngineBody);
+    ASSERT_NE(engineBody, nullptr);
+    const glm::vec3 rest = engineBody->transform().localPosition();
+    engineBody->transform().SetLocalPosition({rest.x, game::WheelsLeverView::LiftedHeight, rest.z});
     int checked = 0;
     for (const auto& entry : currentLevel()->views) {
         game::View* view = entry.Get();
         if (!view || view->isCutScene) continue;
-        // The engine's top is framed once the engine is up.
-        if (view->gameObject().name() == "MechanismTop") continue;
         rig->GoToView(view->CameraPose(), -1);
         WaitForCamera();
         for (const auto& component : view->components) {

@@ -1,6 +1,7 @@
 #include "framework/RegisterContentChecks.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/Language.h"
@@ -25,21 +26,30 @@ namespace game {
 
 namespace {
 
-// The group names of an asset folder, read once per folder.
-const std::set<std::string>* SoundGroups(const engine::Resources* assets) {
-    static const engine::Resources* readFrom = nullptr;
-    static std::set<std::string> names;
+// The sound groups of an asset folder with the names of their named variations, read once per
+// folder. Keyed by the folder, not the loader: a later loader may stand where an earlier one
+// stood and read another folder.
+const std::map<std::string, std::set<std::string>>* SoundGroups(const engine::Resources* assets) {
+    static std::string readFrom;
+    static bool read = false;
+    static std::map<std::string, std::set<std::string>> groups;
     if (!assets) return nullptr;
-    if (readFrom != assets) {
-        readFrom = assets;
-        names.clear();
-        if (auto groups = assets->ReadJson("audio/groups.json"); groups && groups->is_object())
-            if (auto list = groups->find("groups"); list != groups->end() && list->is_array())
-                for (const auto& group : *list)
-                    if (group.is_object() && group.contains("name") && group["name"].is_string())
-                        names.insert(group["name"].get<std::string>());
+    if (!read || readFrom != assets->root()) {
+        read = true;
+        readFrom = assets->root();
+        groups.clear();
+        if (auto file = assets->ReadJson("audio/groups.json"); file && file->is_object())
+            if (auto list = file->find("groups"); list != file->end() && list->is_array())
+                for (const auto& group : *list) {
+                    if (!group.is_object() || !group.contains("name") || !group["name"].is_string()) continue;
+                    std::set<std::string>& variations = groups[group["name"].get<std::string>()];
+                    if (auto vars = group.find("variations"); vars != group.end() && vars->is_array())
+                        for (const auto& v : *vars)
+                            if (v.is_object() && v.contains("name") && v["name"].is_string())
+                                variations.insert(v["name"].get<std::string>());
+                }
     }
-    return &names;
+    return &groups;
 }
 
 // The level id of the scene the object is in, or -1 outside a level.
@@ -93,9 +103,22 @@ void CheckItemType(engine::SceneCheckReport& report, const engine::GameObject& o
 void CheckSoundGroup(engine::SceneCheckReport& report, const engine::GameObject& object,
                      const std::string& field, const std::string& group) {
     if (group.empty()) return;
-    const std::set<std::string>* groups = SoundGroups(report.assets());
+    const auto* groups = SoundGroups(report.assets());
     if (groups && !groups->contains(group))
         report.Error(object, field, "no sound group \"" + group + "\" in audio/groups.json");
+}
+
+void CheckSoundVariation(engine::SceneCheckReport& report, const engine::GameObject& object,
+                         const std::string& field, const std::string& group, const std::string& variation) {
+    if (group.empty() || variation.empty()) return;
+    const auto* groups = SoundGroups(report.assets());
+    if (!groups) return;
+    const auto found = groups->find(group);
+    if (found == groups->end()) return;  // the group's own field reports that
+    if (!found->second.contains(variation))
+        report.Error(object, field,
+                     "the sound group \"" + group + "\" has no variation named \"" + variation +
+                         "\" in audio/groups.json; nothing would play");
 }
 
 void ReportTapRemovesTarget(engine::SceneCheckReport& report, const engine::Component& view,
@@ -202,6 +225,14 @@ void RegisterContentChecks() {
             CheckSoundGroup(report, r.gameObject(), "RotatorSoundsController.stopSound", r.stopSound);
             CheckSoundGroup(report, r.gameObject(), "RotatorSoundsController.snapSound", r.snapSound);
             CheckSoundGroup(report, r.gameObject(), "RotatorSoundsController.reactSound", r.reactSound);
+            CheckSoundVariation(report, r.gameObject(), "RotatorSoundsController.sectorSoundVariation",
+                                r.sectorSound, r.sectorSoundVariation);
+            CheckSoundVariation(report, r.gameObject(), "RotatorSoundsController.stopSoundVariation",
+                                r.stopSound, r.stopSoundVariation);
+            CheckSoundVariation(report, r.gameObject(), "RotatorSoundsController.snapSoundVariation",
+                                r.snapSound, r.snapSoundVariation);
+            CheckSoundVariation(report, r.gameObject(), "RotatorSoundsController.reactSoundVariation",
+                                r.reactSound, r.reactSoundVariation);
         });
 }
 

@@ -13,7 +13,7 @@ class Touchable;
 
 // Declares the scene checks of the framework's components: controls whose limits leave no
 // room, lists read in pairs, exits authored open, item types without a picture or a name in
-// every language, sound groups that do not exist. Safe to call more than once.
+// every language, sound groups and named variations that do not exist. Safe to call more than once.
 void RegisterContentChecks();
 
 // For a view's own declaration: a Normal tap that removes its object after the tap (the
@@ -27,5 +27,9 @@ void ReportTapRemovesTarget(engine::SceneCheckReport& report, const engine::Comp
 // groups of the asset folder's audio/groups.json.
 void CheckSoundGroup(engine::SceneCheckReport& report, const engine::GameObject& object,
                      const std::string& field, const std::string& group);
+// And a variation asked for by name must be one the group names (nothing plays otherwise);
+// an empty variation lets the group choose.
+void CheckSoundVariation(engine::SceneCheckReport& report, const engine::GameObject& object,
+                         const std::string& field, const std::string& group, const std::string& variation);
 
 }  // namespace game

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "boot/GameBoot.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
+#include "tests/harness/Harness.h"
 
 using namespace engine;
 
@@ -91,6 +95,15 @@ TEST_F(SceneChecksTest, EachProblemIsNamedByFileObjectAndFieldAndTheSceneStillLo
         {"UnknownSound",
          "scenes/UnknownSound.json: /Bell: Touchable.soundId: no sound group \"Bong\" in audio/groups.json",
          false},
+        {"UnknownSound",
+         "scenes/UnknownSound.json: /MainDoor: MainDoorView.openSound: no sound group \"Creak\" in "
+         "audio/groups.json",
+         false},
+        {"UnknownSound",
+         "scenes/UnknownSound.json: /Dial: RotatorSoundsController.stopSoundVariation: the sound group "
+         "\"Clack\" has "
+         "no variation named \"Long\" in audio/groups.json; nothing would play",
+         false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Scene> scene = loader.Load(c.scene);
@@ -111,6 +124,32 @@ TEST_F(SceneChecksTest, ASceneWithinTheRulesReportsNothing) {
     ASSERT_TRUE(scene);
     for (const std::string& line : loader.checkErrors()) ADD_FAILURE() << line;
     for (const std::string& line : loader.checkWarnings()) ADD_FAILURE() << line;
+}
+
+// The groups are those of the folder the scene comes from, even when a loader for another
+// folder takes the very place in memory of the one before.
+TEST_F(SceneChecksTest, TheSoundGroupsAreReadFromTheFolderOfEachLoad) {
+    const std::filesystem::path other = harness::MakeTempFolder("checks-sounds");
+    std::filesystem::create_directories(other / "scenes");
+    std::filesystem::create_directories(other / "audio");
+    std::filesystem::copy_file(std::string(HALVIK_TEST_DIR) + "/fixtures/checks/scenes/UnknownSound.json",
+                               other / "scenes" / "UnknownSound.json");
+    std::ofstream(other / "audio" / "groups.json")
+        << R"({ "groups": [ { "name": "Bong", "variations": [] }, { "name": "Creak", "variations": [] },
+                            { "name": "Clack", "variations": [ { "name": "Long", "clip": "Sound/Clack2" } ] } ] })";
+    std::optional<Resources> folder;
+    auto errorsOf = [&](const std::string& root) {
+        folder.emplace(root);
+        SceneLoader reader(*folder);
+        std::unique_ptr<Scene> scene = reader.Load("UnknownSound");
+        EXPECT_TRUE(scene) << root;
+        std::vector<std::string> errors = reader.checkErrors();
+        folder.reset();
+        return errors;
+    };
+    EXPECT_EQ(errorsOf(std::string(HALVIK_TEST_DIR) + "/fixtures/checks").size(), 3u);
+    for (const std::string& error : errorsOf(other.string())) ADD_FAILURE() << error;
+    std::filesystem::remove_all(other);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
     static inline const std::string WINDING_KEY_WINDED = "Level1_WindingKeyWinded";
     static inline const std::string MAIN_DOOR01_HANDLE_ROTATED = "Level1_MainDoorHandleRotated";
     static inline const std::string SCREWDRIVER_COMPARTMENT_OPEN = "Level2_ScrewdriverCompartmentOpen";
+    static inline const std::string SCREW1_REMOVED = "Level2_Screw1Removed";
+    static inline const std::string SCREW2_REMOVED = "Level2_Screw2Removed";
     static inline const std::string PIANO_HANDLE_WINDED = "Level2_PianoHandleWinded";
     static inline const std::string PAPER_SHEETS_REMOVED = "Level2_PaperSheetsRemoved";
     static inline const std::string BALLERINA_DRAWER_OPEN = "Level2_BallerinaDrawerOpen";

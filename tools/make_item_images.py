@@ -2,6 +2,8 @@
 """Draws the inventory pictures of the levels' items as small RGBA PNG files, one folder a level:
 assets/images/Level03/: "Hexagram03" (the hexagram tool), "Shovel03" (the empty shovel),
 "ShovelFull03" (the shovel full of coal), "Cog03" (a brass cog), "Hammer03" (the hammer);
+assets/images/Level14/: "Screwdriver14", "SlotHandle14" (the winding handle), "MusicCylinder14",
+"Ballerina14" (the figurine) and "HandleSlotBallerine14" (the drawer's hook);
 assets/images/Level16/: "Gear16" (a brass gear), "CageKey16" (a cage key), "Doll16" (the wooden
 doll) and "Bolt16" (the winding key).
 
@@ -226,9 +228,65 @@ def bolt16():
                    (circle(0.3, 0.7, 0.06), BRASS_DARK)])
 
 
+STEEL14 = (190, 194, 204, 255)
+STEEL_DARK14 = (110, 114, 124, 255)
+RED14 = (168, 50, 42, 255)
+PINK14 = (244, 166, 200, 255)
+SKIN14 = (243, 220, 200, 255)
+
+
+def screwdriver14():
+    grip = rotated_rect(0.3, 0.7, 0.09, 0.2, 45)
+    shaft = rotated_rect(0.62, 0.38, 0.035, 0.28, 45)
+    outline = union(rotated_rect(0.3, 0.7, 0.115, 0.225, 45), rotated_rect(0.62, 0.38, 0.06, 0.3, 45))
+    return render([(outline, OUTLINE), (shaft, STEEL14), (grip, RED14), (rotated_rect(0.3, 0.7, 0.09, 0.03, 45), OUTLINE)])
+
+
+def slot_handle14():
+    bar = rect(0.2, 0.45, 0.8, 0.55)
+    knob = circle(0.78, 0.5, 0.1)
+    socket = circle(0.22, 0.5, 0.12)
+    outline = union(rect(0.17, 0.42, 0.83, 0.58), circle(0.78, 0.5, 0.13), circle(0.22, 0.5, 0.15))
+    return render([(outline, OUTLINE), (bar, STEEL14), (minus(socket, circle(0.22, 0.5, 0.05)), STEEL_DARK14),
+                   (knob, WOOD_DARK)])
+
+
+def music_cylinder14():
+    body = rect(0.2, 0.36, 0.8, 0.64)
+    outline = rect(0.17, 0.33, 0.83, 0.67)
+    pins = union(*[circle(0.26 + 0.09 * i, 0.42 + 0.16 * (i % 2), 0.025) for i in range(7)])
+    return render([(outline, OUTLINE), (body, BRASS), (pins, STEEL_DARK14), (rect(0.12, 0.47, 0.2, 0.53), STEEL14),
+                   (rect(0.8, 0.47, 0.88, 0.53), STEEL14)])
+
+
+def ballerina14():
+    head = circle(0.5, 0.18, 0.09)
+    body = rect(0.44, 0.27, 0.56, 0.5)
+    skirt = union(rotated_rect(0.5, 0.55, 0.22, 0.06, 0), rotated_rect(0.5, 0.5, 0.16, 0.05, 0))
+    arms = union(rotated_rect(0.36, 0.3, 0.03, 0.12, 60), rotated_rect(0.64, 0.3, 0.03, 0.12, -60))
+    leg = rect(0.48, 0.6, 0.52, 0.88)
+    base = rect(0.35, 0.88, 0.65, 0.93)
+    figure = union(head, body, skirt, arms, leg, base)
+    outline = union(circle(0.5, 0.18, 0.115), rect(0.42, 0.25, 0.58, 0.52), rotated_rect(0.5, 0.55, 0.245, 0.085, 0),
+                    rotated_rect(0.36, 0.3, 0.05, 0.14, 60), rotated_rect(0.64, 0.3, 0.05, 0.14, -60),
+                    rect(0.46, 0.58, 0.54, 0.9), rect(0.33, 0.86, 0.67, 0.95))
+    return render([(outline, OUTLINE), (figure, PINK14), (head, SKIN14), (base, BRASS)])
+
+
+def handle_slot_ballerine14():
+    hook_ring = ring(0.5, 0.3, 0.17, 0.09)
+    shank = rect(0.46, 0.45, 0.54, 0.88)
+    bit = rect(0.54, 0.74, 0.66, 0.8)
+    hook = union(hook_ring, shank, bit)
+    outline = union(ring(0.5, 0.3, 0.2, 0.06), rect(0.43, 0.43, 0.57, 0.91), rect(0.52, 0.71, 0.69, 0.83))
+    return render([(outline, OUTLINE), (hook, STEEL14), (ring(0.5, 0.3, 0.12, 0.1), STEEL_DARK14)])
+
+
 PICTURES = {
     "Level03": {"Hexagram03": hexagram03, "Shovel03": shovel03, "ShovelFull03": shovel_full03, "Cog03": cog03,
                 "Hammer03": hammer03},
+    "Level14": {"Screwdriver14": screwdriver14, "SlotHandle14": slot_handle14, "MusicCylinder14": music_cylinder14,
+                "Ballerina14": ballerina14, "HandleSlotBallerine14": handle_slot_ballerine14},
     "Level16": {"Gear16": gear16, "CageKey16": cage_key16, "Doll16": doll16, "Bolt16": bolt16},
 }
 

@@ -21,11 +21,13 @@ void BallerinaDrawerView::Init() {
     if (engine::GameObject* b = ballerina.Get()) b->SetActive(false);
     if (Slider* drawer = drawerSlider.Get()) drawer->Enable(false);
     if (Touchable* target = ballerinaTarget.Get()) target->Enable(false);
-    inventoryEvents = EventManager::OnInventoryEvent.Subscribe(this, &BallerinaDrawerView::HandleInventoryEvent);
+    inventoryEvents =
+        EventManager::OnInventoryEvent.Subscribe(this, &BallerinaDrawerView::HandleInventoryEvent);
     HideItemsTemp(true);
 }
 
-void BallerinaDrawerView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
+void BallerinaDrawerView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType,
+                                                const Payload&) {
     if (!component) return;
     if (Slider* drawer = drawerSlider.Get(); component == drawer) {
         if (!drawer->reacting) OnDrawerUpdate();

@@ -2,6 +2,7 @@
 
 #include "core/SoundEngine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/Level.h"
 #include "framework/Rotator.h"
 #include "framework/Touchable.h"
 #include "levels/level14/Level14Registrations.h"
@@ -49,8 +50,14 @@ void BallerinaPickupView::CheckComplete() {
 void BallerinaPickupView::OnPuzzleComplete() {
     if (isComplete) return;
     OnComplete();
+    Level* l = level.Get();
     for (const auto& entry : rotators)
-        if (Rotator* gear = entry.Get()) gear->Enable(false);
+        if (Rotator* gear = entry.Get()) {
+            gear->Enable(false);
+            // A switched-off gear sends no more events, so a hint showing on it would never
+            // give way to the figurine now free.
+            if (l) l->DeactivateHint(gear);
+        }
     if (Touchable* pickup = ballerinaPickup.Get()) pickup->Enable(true);
 }
 

@@ -14,7 +14,8 @@ void Bellow::Fold(bool fold) {
     if (engine::GameObject* squeezed = bellow.Get()) {
         engine::Tween::Cancel(*squeezed);
         const glm::vec3 s = squeezed->transform().localScale();
-        engine::Tween::ScaleLocal(squeezed, {s.x, s.y, fold ? 0.5f : 1.0f}, 0.5f).SetEase(engine::Ease::OutBack);
+        engine::Tween::ScaleLocal(squeezed, {s.x, s.y, fold ? 0.5f : 1.0f}, 0.5f)
+            .SetEase(engine::Ease::OutBack);
     }
     if (fold)
         if (engine::GameObject* key = connectedKey.Get())

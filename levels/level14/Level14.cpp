@@ -68,13 +68,9 @@ void Level14::HandleViewEvent(EventManager::ViewEventType type, View* view, cons
         }
     } else if (reporting == IdOf(ballerinaDrawerView.Get())) {
         EnableViewAndSpot(ballerinaDrawerView.Get(), false);
-        EnableViewAndSpot(mainDoorView.Get(), true);
-        EnableExit(true);
-        if (MainDoor14View* door = mainDoorView.Get()) {
-            OpenView(door->id, 2.0f);
-            door->PopDoor();
-        }
-        PopDoorOnUnlock();
+        // The door's view and spot come on, the exit shows, the door opens (its openDelay) and
+        // pops, and the exit glows.
+        if (MainDoor14View* door = mainDoorView.Get()) door->Unlock();
     } else if (reporting == IdOf(mainDoorView.Get())) {
         EnableViewAndSpot(mainDoorView.Get(), false);
         GoBack();
@@ -91,7 +87,8 @@ void Level14::EnableExitInteractable() {
 void Level14::Test() {
     Inventory* bar = Inventory::instance;
     if (!bar) return;
-    for (const char* type : {"Ballerina14", "HandleSlotBallerine14", "MusicCylinder14", "Screwdriver14", "SlotHandle14"})
+    for (const char* type :
+         {"Ballerina14", "HandleSlotBallerine14", "MusicCylinder14", "Screwdriver14", "SlotHandle14"})
         bar->CollectItem(type, glm::vec3(0.0f), true);
 }
 

@@ -1,31 +1,19 @@
 #pragma once
-// The room's main door. When the drawer puzzle is solved it pops open a little; a tap then
-// swings it wide, which is reported as Action and leads the level to the exit.
-#include "engine/scene/Ref.h"
-#include "framework/View.h"
+// The room's main door, on the framework's door: the pop, the swing, their sounds and the exit
+// are its scene data. What is particular here is the tap, which comes on shortly after the
+// unlock rather than with the pop, so a quick player's tap cuts the pop short.
+#include "framework/MainDoorView.h"
 
 namespace game {
 
-class Touchable;
-
-class MainDoor14View : public View {
+class MainDoor14View : public MainDoorView {
 public:
-    // Scene data.
-    engine::Ref<Touchable> doorTap;
-    engine::Ref<engine::GameObject> entireDoor;  // the leaf, hinged about its local z axis
+    // Scene data: seconds from the unlock until the door answers a tap.
+    float tapDelay = 0.5f;
 
-    void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
-                               const Payload& value) override;
-
-    // Called by the level when the drawer puzzle is solved.
-    void PopDoor();
-    void EnableDoorTap();
-    void OpenDoorCompletely();
-
-    void OnLoaded() override;
-
-    static constexpr float PopDelay = 2.8f;
+    void PopDoor() override;
+    // The swing also closes the door's view and spot for good.
+    void OpenDoorCompletely() override;
 };
 
 }  // namespace game

@@ -19,10 +19,10 @@ class PathChanger : public engine::Component {
 public:
     // Scene data.
     engine::Ref<PathPoint> entrancePoint1;
-    engine::Ref<PathPoint> entrancePoint2;  // reverses her in position 1
-    std::vector<engine::Ref<PathPoint>> switchConnectors;    // entrancePoint1's link per position
+    engine::Ref<PathPoint> entrancePoint2;                  // reverses her in position 1
+    std::vector<engine::Ref<PathPoint>> switchConnectors;   // entrancePoint1's link per position
     std::vector<engine::Ref<PathPoint>> switchConnectors2;  // entrancePoint2's link per position
-    std::vector<int> rotAngles{0, 0};                           // local z angle per position, degrees
+    std::vector<int> rotAngles{0, 0};                       // local z angle per position, degrees
     int startPos = 0;
     int pos = 0;
     bool isOnRightSide = false;

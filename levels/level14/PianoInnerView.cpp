@@ -185,7 +185,8 @@ void PianoInnerView::OnUnscrewComplete() {
     if (unscrewEnded) return;
     unscrewEnded = true;
     if (engine::GameObject* screw = At(screws, currentScrew))
-        if (engine::GameObject* box = coverContainer.Get()) screw->transform().SetParent(&box->transform(), true);
+        if (engine::GameObject* box = coverContainer.Get())
+            screw->transform().SetParent(&box->transform(), true);
     if (engine::GameObject* driver = screwDriver.Get()) {
         glm::vec3 to = driver->transform().localPosition();
         if (const engine::GameObject* from = At(startPositions, currentScrew))
@@ -198,7 +199,8 @@ void PianoInnerView::OnUnscrewComplete() {
         OnScrewDriverHidden();
     }
     content::InvokeNamed(*this, "ThrowBolt", 0.25f, &PianoInnerView::ThrowBolt);
-    if (screwsRemoved >= ScrewCount()) content::InvokeNamed(*this, "DropCover", 1.0f, &PianoInnerView::DropCover);
+    if (screwsRemoved >= ScrewCount())
+        content::InvokeNamed(*this, "DropCover", 1.0f, &PianoInnerView::DropCover);
 }
 
 void PianoInnerView::ThrowBolt() {

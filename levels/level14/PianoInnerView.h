@@ -33,7 +33,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> endPositions;    // per screw
     std::vector<glm::vec3> throwDirections;                       // per screw
     std::vector<glm::vec3> rotDirections;                         // per screw
-    glm::vec3 throwDirection1{0.0f};  // a sheet pushed below 0.25
+    glm::vec3 throwDirection1{0.0f};                              // a sheet pushed below 0.25
     glm::vec3 torqueDirection1{0.0f};
     glm::vec3 throwDirection2{0.0f};  // a sheet pushed above 0.75
     glm::vec3 torqueDirection2{0.0f};

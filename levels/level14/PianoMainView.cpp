@@ -1,9 +1,8 @@
 #include "levels/level14/PianoMainView.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "core/SoundEngine.h"
 #include "engine/math/Math.h"

@@ -22,10 +22,10 @@ public:
     // Scene data.
     engine::Ref<PianoSliderView> pianoSliderView;
     engine::Ref<WindingHandleView> windingHandleView;
-    std::vector<engine::Ref<PianoPedal>> pedals;                 // note order
-    std::vector<engine::Ref<Bellow>> bellows;                    // bellow i plays note i
-    std::vector<engine::Ref<engine::GameObject>> comboDisks;     // indicator disks, note order
-    engine::Ref<IdleRotator> cyllinderRot;                       // the music cylinder's spin
+    std::vector<engine::Ref<PianoPedal>> pedals;              // note order
+    std::vector<engine::Ref<Bellow>> bellows;                 // bellow i plays note i
+    std::vector<engine::Ref<engine::GameObject>> comboDisks;  // indicator disks, note order
+    engine::Ref<IdleRotator> cyllinderRot;                    // the music cylinder's spin
 
     // 1: the pedal of that note must be down, -1: up (pedals 2 and 6 down).
     std::array<int, 6> correctCombo{-1, 1, -1, -1, -1, 1};

@@ -9,7 +9,8 @@
 
 namespace game {
 
-void PianoSliderView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload&) {
+void PianoSliderView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                                            const Payload&) {
     Slider* slider = activationSlider.Get();
     if (!component || component != slider || evt != ComponentEventType::Snap) return;
     if (slider->snapPosition == 1) ActivatePiano();

@@ -52,8 +52,8 @@ void TransformationHandleView::Expandhandle() {
     for (const auto& entry : handleElements) {
         engine::GameObject* arm = entry.Get();
         if (!arm) continue;
-        engine::Tween t = engine::Tween::RotateAround(arm, {0.0f, 0.0f, 1.0f}, -90.0f, 0.3f)
-                              .SetEase(engine::Ease::InQuad);
+        engine::Tween t =
+            engine::Tween::RotateAround(arm, {0.0f, 0.0f, 1.0f}, -90.0f, 0.3f).SetEase(engine::Ease::InQuad);
         // All arms turn together; the first one's end stands for all of them.
         if (first)
             t.OnComplete([self] {
@@ -78,7 +78,8 @@ void TransformationHandleView::OnHandleUpdate() {
         r->Enable(false);
         r->targetAngle = r->maxAngle;
         OnAction();
-        content::InvokeNamed(*this, "StartPianoTransform", 1.5f, &TransformationHandleView::StartPianoTransform);
+        content::InvokeNamed(*this, "StartPianoTransform", 1.5f,
+                             &TransformationHandleView::StartPianoTransform);
         SoundEngine::PlaySound("LVL14_windupmechanism");
         AnalyticsManager::TrackCustomEvent(AnalyticsManager::TRANSFORMATION_HANDLE_WINDED);
     }
@@ -102,7 +103,8 @@ void TransformationHandleView::StartPianoTransform() {
     if (engine::GameObject* piano = entirePiano.Get())
         if (auto* animator = piano->GetComponent<engine::Animator>()) animator->SetEnabled(true);
     SoundEngine::PlaySound("LVL14_pipeshideopenlid");
-    content::InvokeNamed(*this, "DisablePianoAnimator", 10.0f, &TransformationHandleView::DisablePianoAnimator);
+    content::InvokeNamed(*this, "DisablePianoAnimator", 10.0f,
+                         &TransformationHandleView::DisablePianoAnimator);
 }
 
 void TransformationHandleView::DisablePianoAnimator() {

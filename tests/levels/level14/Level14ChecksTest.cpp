@@ -25,7 +25,8 @@ TEST(Level14Checks, ListsReadInPairsMustBeEquallyLong) {
     std::unique_ptr<engine::Scene> scene = loader.Load("UnpairedArrays");
     EXPECT_TRUE(scene);
     const char* lines[] = {
-        "scenes/UnpairedArrays.json: /Pedals: PianoMainView.bellows: has 5 entries but pedals has 6; they are "
+        "scenes/UnpairedArrays.json: /Pedals: PianoMainView.bellows: has 5 entries but pedals has 6; they "
+        "are "
         "read in pairs",
         "scenes/UnpairedArrays.json: /Pedals/B5: Bellow.caps: has 1 entries; a bellow has two end caps",
         "scenes/UnpairedArrays.json: /Inside: PianoInnerView.startPositions: has 1 entries but screws has 2; "
@@ -36,7 +37,8 @@ TEST(Level14Checks, ListsReadInPairsMustBeEquallyLong) {
     const std::vector<std::string>& errors = loader.checkErrors();
     for (const char* line : lines)
         EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end())
-            << "not reported:\n  " << line << "\n" << (errors.empty() ? "(nothing)" : errors[0]);
+            << "not reported:\n  " << line << "\n"
+            << (errors.empty() ? "(nothing)" : errors[0]);
     EXPECT_EQ(errors.size(), 4u);
 }
 

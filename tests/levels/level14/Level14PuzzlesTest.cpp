@@ -31,7 +31,8 @@ using Level14Puzzles = Level14Test;
 // The disk's pose is (-90, 0, angle), within a degree.
 ::testing::AssertionResult DiskAt(const engine::GameObject* disk, float angle, float tolerance = 1.0f) {
     const glm::quat want = engine::EulerToQuat({-90.0f, 0.0f, angle});
-    const float d = glm::degrees(2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(want, disk->transform().localRotation())))));
+    const float d = glm::degrees(
+        2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(want, disk->transform().localRotation())))));
     if (d < tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << disk->name() << " is " << d << " degrees off " << angle;
 }
@@ -97,9 +98,12 @@ TEST_F(Level14Puzzles, TheSkipOfThePedalsWaitsForTheHandleTheCylinderAndTheSecon
         bool game::PianoMainView::*flags[3];
     };
     const Order orders[] = {
-        {{&game::PianoMainView::handleWinded, &game::PianoMainView::cyllinderPlaced, &game::PianoMainView::hintSeen}},
-        {{&game::PianoMainView::hintSeen, &game::PianoMainView::handleWinded, &game::PianoMainView::cyllinderPlaced}},
-        {{&game::PianoMainView::cyllinderPlaced, &game::PianoMainView::hintSeen, &game::PianoMainView::handleWinded}},
+        {{&game::PianoMainView::handleWinded, &game::PianoMainView::cyllinderPlaced,
+          &game::PianoMainView::hintSeen}},
+        {{&game::PianoMainView::hintSeen, &game::PianoMainView::handleWinded,
+          &game::PianoMainView::cyllinderPlaced}},
+        {{&game::PianoMainView::cyllinderPlaced, &game::PianoMainView::hintSeen,
+          &game::PianoMainView::handleWinded}},
     };
     for (const Order& order : orders) {
         piano->handleWinded = piano->cyllinderPlaced = piano->hintSeen = false;

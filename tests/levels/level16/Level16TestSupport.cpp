@@ -196,7 +196,7 @@ void Level16Test::PlayToTheEnd() {
     ASSERT_TRUE(WaitUntil(
         [] {
             return game::Main::instance && game::Game::instance && game::Game::instance->level == 14 &&
-                   game::Main::instance->OnMainScene();
+                   game::Level::instance && game::Level::instance->id == 14;
         },
         20.0f))
         << "the next level was never requested";

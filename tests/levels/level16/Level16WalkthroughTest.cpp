@@ -252,12 +252,16 @@ TEST_F(Level16Walkthrough, FromTheLevelSelectThroughTheTutorialToTheExit) {
     EXPECT_FALSE(t->stepInProgress);
     EXPECT_TRUE(Get<game::Interactable>(path::ExitSpot)->isEnabled);
 
-    // 33. The exit: the tour, the level saved as complete, level 14 requested next (it has no room
-    // yet, so the player comes back to the menus).
+    // 33. The exit: the tour, the level saved as complete, level 14 requested next and its room
+    // loaded.
     Tap(path::ExitSpot);
     EXPECT_TRUE(level()->complete);
     ASSERT_TRUE(WaitUntil(
-        [] { return game::Game::instance->level == 14 && game::Main::instance->OnMainScene(); }, 20.0f));
+        [] {
+            return game::Game::instance->level == 14 && game::Level::instance &&
+                   game::Level::instance->id == 14;
+        },
+        20.0f));
     EXPECT_EQ(game::Game::instance->level, 14);
     const auto saved = SavedRecord();
     ASSERT_TRUE(saved);
@@ -316,7 +320,11 @@ TEST_F(Level16Walkthrough, ReplayWithTheCollectablesTakenRemovesThemAndRestartsT
     OpenMainDoor();
     Tap(path::ExitSpot);
     EXPECT_TRUE(WaitUntil(
-        [] { return game::Game::instance->level == 14 && game::Main::instance->OnMainScene(); }, 20.0f));
+        [] {
+            return game::Game::instance->level == 14 && game::Level::instance &&
+                   game::Level::instance->id == 14;
+        },
+        20.0f));
     EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 

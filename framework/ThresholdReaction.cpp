@@ -71,6 +71,7 @@ void ThresholdReaction::React() {
         // The control keeps updating, so it glides to the end by itself.
         c->Enable(false, true);
         if (auto* r = dynamic_cast<Rotator*>(c)) {
+            if (easing > 0.0f) r->easing = easing;
             r->targetAngle = end == End::Max ? r->maxAngle : r->minAngle;
         } else if (auto* s = dynamic_cast<SliderBase*>(c)) {
             s->progress = end == End::Max ? 1.0f : 0.0f;
@@ -112,6 +113,7 @@ void RegisterThresholdReaction() {
         .Field("end", &ThresholdReaction::end)
         .Field("measure", &ThresholdReaction::measure)
         .Field("lockControl", &ThresholdReaction::lockControl)
+        .Field("easing", &ThresholdReaction::easing)
         .Field("sound", &ThresholdReaction::sound)
         .Field("analytics", &ThresholdReaction::analytics)
         .Field("enableOnReached", &ThresholdReaction::enableOnReached)

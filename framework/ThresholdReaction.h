@@ -31,6 +31,7 @@ public:
     End end = End::Max;
     Measure measure = Measure::Target;
     bool lockControl = true;  // off: the control keeps answering and is not driven to the end
+    float easing = 0.0f;      // a rotator's easing for the run to its end; 0 keeps its own
     std::string sound;        // sound group played as it reacts; none when empty
     std::string analytics;    // custom event tracked as it reacts; none when empty
     std::vector<engine::Ref<BaseComponent>> enableOnReached;

@@ -43,9 +43,7 @@ void BlueWindowView::Init() {
 void BlueWindowView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload&) {
     if (!component) return;
     if (component == hookRot.Get() && !hookOpen) {
-        if (evt == ComponentEventType::Update) {
-            OnHookUpdate();
-        } else if (evt == ComponentEventType::Stop || evt == ComponentEventType::Finish) {
+        if (evt == ComponentEventType::Stop || evt == ComponentEventType::Finish) {
             // A half-turned hook springs back when let go. A slow turn ends as a tap, and the
             // tap's wobble writes the target back where the hand left it; the hook comes to
             // rest there, so the spring-back is given again then.
@@ -54,9 +52,7 @@ void BlueWindowView::ReceiveComponentEvent(BaseComponent* component, ComponentEv
         }
         return;
     }
-    if (component == doorRot.Get() && !doorOpen)
-        OnDoorUpdate();
-    else if (component == dollTarget.Get())
+    if (component == dollTarget.Get())
         PlaceDoll();
     else if (component == windingKeyTarget.Get())
         PlaceKey();
@@ -64,17 +60,11 @@ void BlueWindowView::ReceiveComponentEvent(BaseComponent* component, ComponentEv
         OnKeyUpdate();
 }
 
-void BlueWindowView::OnHookUpdate() {
-    Rotator* hook = hookRot.Get();
-    if (!hook || !(hook->targetAngle < hook->minAngle * HookShare)) return;
+void BlueWindowView::Unhooked() {
+    if (hookOpen) return;
     hookOpen = true;
-    hook->Enable(false, true);
-    hook->easing = 15.0f;
-    hook->targetAngle = hook->minAngle;
     if (Level* l = level.Get()) l->OpenView(id, 0.25f);
     content::InvokeNamed(*this, "PopDoor", 0.35f, &BlueWindowView::PopDoor);
-    SoundEngine::PlaySound("LVL16_unhookdoorlid");
-    AnalyticsManager::TrackCustomEvent(AnalyticsManager::BLUE_WINDOW_UNLATCHED);
 }
 
 void BlueWindowView::PopDoor() {
@@ -85,19 +75,12 @@ void BlueWindowView::PopDoor() {
     lid->targetAngle = lid->minAngle * 0.1f;
 }
 
-void BlueWindowView::OnDoorUpdate() {
-    DragRotator* lid = doorRot.Get();
-    if (!lid || !(lid->targetAngle < lid->minAngle * LidShare)) return;
+void BlueWindowView::LidOpened() {
+    if (doorOpen) return;
     doorOpen = true;
-    lid->easing = 10.0f;
-    lid->Enable(false, true);
-    lid->targetAngle = lid->minAngle;
     // The closer pose; reopening the view flies the camera there.
     SetCamera(1);
     if (Level* l = level.Get()) l->OpenView(id, 0.5f);
-    if (Touchable* target = dollTarget.Get()) target->Enable(true);
-    SoundEngine::PlaySound("LVL16_pulldoorlid");
-    AnalyticsManager::TrackCustomEvent(AnalyticsManager::BLUE_WINDOW_OPEN);
 }
 
 void BlueWindowView::PlaceDoll() {
@@ -200,7 +183,9 @@ void RegisterBlueWindowView() {
         .Operation("PopDoor", &BlueWindowView::PopDoor)
         .Operation("CheckHookState", &BlueWindowView::CheckHookState)
         .Operation("StopCandleFire", &BlueWindowView::StopCandleFire)
-        .Operation("DollWound", &BlueWindowView::DollWound);
+        .Operation("DollWound", &BlueWindowView::DollWound)
+        .Operation("Unhooked", &BlueWindowView::Unhooked)
+        .Operation("LidOpened", &BlueWindowView::LidOpened);
 }
 
 }  // namespace game

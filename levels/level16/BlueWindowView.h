@@ -48,9 +48,13 @@ public:
     void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
                                const Payload& value) override;
 
-    void OnHookUpdate();
+    // The hook's threshold reaction: turned aside far enough, the view reopens and the lid
+    // springs ajar (once).
+    void Unhooked();
     void PopDoor();
-    void OnDoorUpdate();
+    // The lid's threshold reaction: pulled open far enough, the view reopens on its closer
+    // pose (once).
+    void LidOpened();
     void PlaceDoll();
     void PlaceKey();
     void OnKeyPlaced();
@@ -68,8 +72,6 @@ public:
 
     void OnLoaded() override;
 
-    static constexpr float HookShare = 0.36f;
-    static constexpr float LidShare = 0.5f;
     static constexpr float MoveTime = 0.65f;
     static inline const char* WindingSound = "LVL18_rotateshapewheel";
 };

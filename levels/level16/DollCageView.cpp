@@ -32,9 +32,7 @@ void DollCageView::Init() {
 
 void DollCageView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
     if (!component) return;
-    if (component == doorRot.Get())
-        OnDoorUpdate();
-    else if (component == keyTarget.Get())
+    if (component == keyTarget.Get())
         PlaceKey();
     else if (component == keyTap.Get())
         RotateKey();
@@ -67,17 +65,10 @@ void DollCageView::PopDoor() {
     door->Enable(true);
 }
 
-void DollCageView::OnDoorUpdate() {
-    DragRotator* door = doorRot.Get();
-    if (!door || doorOpen || !(door->targetAngle < door->minAngle * DoorShare)) return;
+void DollCageView::DoorOpened() {
+    if (doorOpen) return;
     doorOpen = true;
-    door->easing = 10.0f;
-    // The door swings fully open by itself.
-    door->Enable(false, true);
-    door->targetAngle = door->minAngle;
     content::InvokeNamed(*this, "EnableDollPickup", 0.15f, &DollCageView::EnableDollPickup);
-    SoundEngine::PlaySound("LVL16_pullglassdoor");
-    AnalyticsManager::TrackCustomEvent(AnalyticsManager::CAGE_DOOR_OPEN);
 }
 
 void DollCageView::EnableDollPickup() {
@@ -113,7 +104,8 @@ void RegisterDollCageView() {
         .Field("dollPickup", &DollCageView::dollPickup)
         .Field("blueWindowView", &DollCageView::blueWindowView)
         .Field("deskView", &DollCageView::deskView)
-        .Operation("EnableDollPickup", &DollCageView::EnableDollPickup);
+        .Operation("EnableDollPickup", &DollCageView::EnableDollPickup)
+        .Operation("DoorOpened", &DollCageView::DoorOpened);
 }
 
 }  // namespace game

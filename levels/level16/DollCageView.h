@@ -35,13 +35,13 @@ public:
     void PlaceKey();
     void RotateKey();
     void PopDoor();
-    void OnDoorUpdate();
+    // The glass door's threshold reaction: pulled open far enough, the doll can be taken a
+    // moment later (once).
+    void DoorOpened();
     void EnableDollPickup();
     void UpdateLevelHints();
 
     void OnLoaded() override;
-
-    static constexpr float DoorShare = 0.4f;
 };
 
 }  // namespace game

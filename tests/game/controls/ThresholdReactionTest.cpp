@@ -57,6 +57,7 @@ TEST(ThresholdReactionTest, TurnedPastItsShareTheWheelLocksRunsToItsEndAndFreesT
     EXPECT_TRUE(reaction->reached);
     EXPECT_FALSE(wheel->isEnabled);
     EXPECT_FLOAT_EQ(wheel->targetAngle, 180.0f);
+    EXPECT_FLOAT_EQ(wheel->easing, 12.0f) << "the run to the end takes the reaction's easing";
     EXPECT_TRUE(button->isEnabled);
     EXPECT_EQ(f.Plays("wheel_free"), 1u);
     EXPECT_EQ(AnalyticsCount(f, "Wheel_Turned"), 1);

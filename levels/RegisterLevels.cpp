@@ -2,6 +2,7 @@
 
 #include "levels/level02/RegisterLevel2Components.h"
 #include "levels/level03/RegisterLevel3Components.h"
+#include "levels/level04/RegisterLevel4Components.h"
 #include "levels/level14/RegisterLevel14Components.h"
 #include "levels/level16/RegisterLevel16Components.h"
 
@@ -11,6 +12,7 @@ void RegisterLevels() {
     // One line a level, in level order (tools/new_level adds the line and its include).
     RegisterLevel2Components();
     RegisterLevel3Components();
+    RegisterLevel4Components();
     RegisterLevel14Components();
     RegisterLevel16Components();
 }

@@ -228,6 +228,49 @@ def bolt16():
                    (circle(0.3, 0.7, 0.06), BRASS_DARK)])
 
 
+# ---- level 4: the reactor room
+STEEL4 = (170, 180, 188, 255)
+STEEL_DARK4 = (96, 104, 112, 255)
+RED4 = (181, 58, 42, 255)
+GLASS4 = (207, 232, 240, 200)
+TOXIC4 = (125, 255, 74, 255)
+CORE4 = (109, 255, 143, 255)
+
+
+def key04():
+    bow = ring(0.27, 0.5, 0.17, 0.08)
+    key = union(bow, rect(0.4, 0.46, 0.88, 0.54), rect(0.74, 0.54, 0.8, 0.7), rect(0.83, 0.54, 0.88, 0.66))
+    outline = union(ring(0.27, 0.5, 0.2, 0.05), rect(0.38, 0.43, 0.91, 0.57), rect(0.71, 0.5, 0.91, 0.73))
+    return render([(outline, OUTLINE), (key, STEEL4), (ring(0.27, 0.5, 0.12, 0.09), STEEL_DARK4)])
+
+
+def latch_handle04():
+    bar = rect(0.15, 0.22, 0.85, 0.36)
+    stem = rect(0.43, 0.3, 0.57, 0.88)
+    outline = union(rect(0.12, 0.19, 0.88, 0.39), rect(0.4, 0.27, 0.6, 0.91))
+    return render([(outline, OUTLINE), (union(bar, stem), RED4), (rect(0.45, 0.7, 0.55, 0.86), STEEL_DARK4)])
+
+
+def cuvette(liquid):
+    glass = rect(0.32, 0.18, 0.68, 0.86)
+    outline = rect(0.29, 0.15, 0.71, 0.89)
+    layers = [(outline, OUTLINE), (glass, GLASS4)]
+    if liquid:
+        layers.append((rect(0.35, 0.45, 0.65, 0.83), TOXIC4))
+    layers.append((rect(0.27, 0.14, 0.73, 0.2), STEEL_DARK4))
+    return render(layers)
+
+
+def pliers(core):
+    jaw_l = rotated_rect(0.32, 0.32, 0.05, 0.2, 20)
+    jaw_r = rotated_rect(0.45, 0.28, 0.05, 0.2, -20)
+    grip_l = rotated_rect(0.55, 0.68, 0.05, 0.24, 35)
+    grip_r = rotated_rect(0.7, 0.6, 0.05, 0.24, 55)
+    layers = [(union(grip_l, grip_r), RED4), (union(jaw_l, jaw_r), STEEL4), (circle(0.48, 0.48, 0.06), STEEL_DARK4)]
+    if core:
+        layers.append((circle(0.36, 0.16, 0.12), OUTLINE))
+        layers.append((circle(0.36, 0.16, 0.1), CORE4))
+    return render(layers)
 STEEL14 = (190, 194, 204, 255)
 STEEL_DARK14 = (110, 114, 124, 255)
 RED14 = (168, 50, 42, 255)
@@ -285,6 +328,8 @@ def handle_slot_ballerine14():
 PICTURES = {
     "Level03": {"Hexagram03": hexagram03, "Shovel03": shovel03, "ShovelFull03": shovel_full03, "Cog03": cog03,
                 "Hammer03": hammer03},
+    "Level04": {"Key04": key04, "LatchHandle04": latch_handle04, "Cuvette04": lambda: cuvette(False),
+                "Handle204": lambda: cuvette(True), "Pliers04": lambda: pliers(False), "Pinch204": lambda: pliers(True)},
     "Level14": {"Screwdriver14": screwdriver14, "SlotHandle14": slot_handle14, "MusicCylinder14": music_cylinder14,
                 "Ballerina14": ballerina14, "HandleSlotBallerine14": handle_slot_ballerine14},
     "Level16": {"Gear16": gear16, "CageKey16": cage_key16, "Doll16": doll16, "Bolt16": bolt16},

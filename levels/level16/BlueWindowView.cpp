@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
 #include "core/Utils.h"
 #include "engine/render/ParticleSystem.h"

@@ -4,6 +4,7 @@
 #include "levels/level03/RegisterLevel3Components.h"
 #include "levels/level04/RegisterLevel4Components.h"
 #include "levels/level14/RegisterLevel14Components.h"
+#include "levels/level15/RegisterLevel15Components.h"
 #include "levels/level16/RegisterLevel16Components.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterLevels() {
     RegisterLevel3Components();
     RegisterLevel4Components();
     RegisterLevel14Components();
+    RegisterLevel15Components();
     RegisterLevel16Components();
 }
 

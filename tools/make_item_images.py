@@ -4,6 +4,9 @@ assets/images/Level03/: "Hexagram03" (the hexagram tool), "Shovel03" (the empty 
 "ShovelFull03" (the shovel full of coal), "Cog03" (a brass cog), "Hammer03" (the hammer);
 assets/images/Level14/: "Screwdriver14", "SlotHandle14" (the winding handle), "MusicCylinder14",
 "Ballerina14" (the figurine) and "HandleSlotBallerine14" (the drawer's hook);
+assets/images/Level15/: "gear15" (the small gear), "GearBig15" (the big copper gear),
+"CrankHandle15" (the crank) and "SymbolBall15" (the symbol ball), and the picture the clock
+tower's mirror shows ("MirrorPicture", a wide strip);
 assets/images/Level16/: "Gear16" (a brass gear), "CageKey16" (a cage key), "Doll16" (the wooden
 doll) and "Bolt16" (the winding key).
 
@@ -23,7 +26,7 @@ SIZE = 128
 SAMPLES = 3  # per axis, for the edge coverage
 
 
-def png(path, pixels):
+def png(path, pixels, width=SIZE, height=SIZE):
     """pixels: rows of (r, g, b, a) tuples."""
     raw = bytearray()
     for row in pixels:
@@ -35,7 +38,7 @@ def png(path, pixels):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -325,6 +328,43 @@ def handle_slot_ballerine14():
     return render([(outline, OUTLINE), (hook, STEEL14), (ring(0.5, 0.3, 0.12, 0.1), STEEL_DARK14)])
 
 
+COPPER = (176, 104, 58, 255)
+COPPER_DARK = (120, 66, 34, 255)
+IRON = (70, 72, 78, 255)
+GRIP = (122, 59, 30, 255)
+BALL_BAND = (47, 111, 224, 255)
+
+
+def gear15():
+    body = gear(0.5, 0.5, 0.36, 8, 0.08)
+    outline = gear(0.5, 0.5, 0.39, 8, 0.08)
+    return render([(minus(outline, circle(0.5, 0.5, 0.08)), OUTLINE), (minus(body, circle(0.5, 0.5, 0.1)), BRASS),
+                   (ring(0.5, 0.5, 0.2, 0.15), BRASS_DARK)])
+
+
+def gear_big15():
+    body = gear(0.5, 0.5, 0.45, 12, 0.07)
+    outline = gear(0.5, 0.5, 0.48, 12, 0.07)
+    return render([(minus(outline, circle(0.5, 0.5, 0.1)), OUTLINE), (minus(body, circle(0.5, 0.5, 0.12)), COPPER),
+                   (ring(0.5, 0.5, 0.3, 0.24), COPPER_DARK), (rotated_rect(0.5, 0.5, 0.3, 0.03, 45), COPPER_DARK),
+                   (rotated_rect(0.5, 0.5, 0.3, 0.03, -45), COPPER_DARK)])
+
+
+def crank_handle15():
+    arm = rotated_rect(0.45, 0.5, 0.32, 0.05, -35)
+    grip = rotated_rect(0.75, 0.27, 0.05, 0.14, 55)
+    socket = circle(0.2, 0.68, 0.1)
+    outline = union(rotated_rect(0.45, 0.5, 0.35, 0.08, -35), rotated_rect(0.75, 0.27, 0.08, 0.17, 55),
+                    circle(0.2, 0.68, 0.13))
+    return render([(outline, OUTLINE), (arm, IRON), (socket, IRON), (circle(0.2, 0.68, 0.04), OUTLINE), (grip, GRIP)])
+
+
+def symbol_ball15():
+    return render([(circle(0.5, 0.5, 0.42), OUTLINE), (circle(0.5, 0.5, 0.39), COPPER),
+                   (rect(0.11, 0.45, 0.89, 0.55), BALL_BAND), (circle(0.36, 0.33, 0.07), BRASS),
+                   (circle(0.64, 0.67, 0.07), BRASS), (ring(0.5, 0.5, 0.39, 0.36), COPPER_DARK)])
+
+
 PICTURES = {
     "Level03": {"Hexagram03": hexagram03, "Shovel03": shovel03, "ShovelFull03": shovel_full03, "Cog03": cog03,
                 "Hammer03": hammer03},
@@ -332,8 +372,37 @@ PICTURES = {
                 "Handle204": lambda: cuvette(True), "Pliers04": lambda: pliers(False), "Pinch204": lambda: pliers(True)},
     "Level14": {"Screwdriver14": screwdriver14, "SlotHandle14": slot_handle14, "MusicCylinder14": music_cylinder14,
                 "Ballerina14": ballerina14, "HandleSlotBallerine14": handle_slot_ballerine14},
+    "Level15": {"gear15": gear15, "GearBig15": gear_big15, "CrankHandle15": crank_handle15,
+                "SymbolBall15": symbol_ball15},
     "Level16": {"Gear16": gear16, "CageKey16": cage_key16, "Doll16": doll16, "Bolt16": bolt16},
 }
+
+
+def mirror_picture15(width=512, height=128):
+    """The strip the clock tower's mirror slides across as its table turns. A quarter of it shows
+    at a time; within the table angles that reveal the answer (offsets 0.125 to 0.19 of the
+    strip) the quarter holds the lock's ring with each symbol at its own position: red at 1
+    (right), blue at 2 (bottom), yellow at 3 (left), green at 0 (top). Elsewhere it is clouded."""
+    pixels = []
+    cx, cy, r = 0.28 * width, 0.5 * height, 0.3 * height
+    spots = [((cx + r, cy), (208, 74, 58)), ((cx, cy + r), (58, 122, 208)), ((cx - r, cy), (224, 176, 48)),
+             ((cx, cy - r), (58, 160, 96))]
+    for py in range(height):
+        row = []
+        for px in range(width):
+            shade = 150 + int(40 * math.sin(px * 0.07) * math.cos(py * 0.11))
+            colour = (shade - 30, shade - 10, shade + 10, 255)
+            d = math.hypot(px - cx, py - cy)
+            if 0.16 * width < px < 0.40 * width:
+                colour = (196, 214, 226, 255)
+                if abs(d - r) < 2.5:
+                    colour = (150, 120, 60, 255)
+                for (sx, sy), c in spots:
+                    if math.hypot(px - sx, py - sy) < 0.09 * height:
+                        colour = c + (255,)
+            row.append(colour)
+        pixels.append(row)
+    return pixels
 
 
 def main():
@@ -343,6 +412,7 @@ def main():
         for name, draw in sorted(pictures.items()):
             png(os.path.join(folder, name + ".png"), draw())
         print("wrote %d pictures to %s" % (len(pictures), os.path.normpath(folder)))
+    png(os.path.join(root, "images", "Level15", "MirrorPicture.png"), mirror_picture15(), 512, 128)
 
 
 if __name__ == "__main__":

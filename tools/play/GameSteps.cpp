@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "framework/Level.h"
 #include "frontend/Windows.h"
+#include "tests/harness/Gestures.h"
 #include "tests/harness/SaveFile.h"
 
 namespace game {
@@ -187,6 +188,12 @@ std::shared_ptr<GameStepsState> AddGameSteps(harness::PlayScript& script) {
         return asked == static_cast<int>(id)
                    ? StepResult::Ok()
                    : StepResult::Fail("the level flow is at level " + std::to_string(asked));
+    });
+    script.AddExpectation("analytics", [](Harness& h, const Args& a) {
+        if (a.empty()) return StepResult::Fail("usage: expect analytics NAME");
+        const int count = harness::Gestures::AnalyticsCount(h, a[0]);
+        return count > 0 ? StepResult::Ok(std::to_string(count) + " sent")
+                         : StepResult::Fail("no analytics event " + a[0] + " was sent");
     });
     return state;
 }

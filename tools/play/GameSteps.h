@@ -11,6 +11,7 @@
 //   expect scene NAME          the loaded scene
 //   expect level-complete      a level has been completed since the script began
 //   expect level-requested N   the level flow is at level N (the next one, after a completion)
+//   expect analytics NAME      the game has sent that analytics event since the run began
 //   expect saved completed COUNT        the save record on disk holds COUNT completed levels
 //   expect saved blue-gem|red-gem|scroll LEVEL   ... and that collectable of level LEVEL
 #include <memory>

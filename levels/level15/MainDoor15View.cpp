@@ -5,62 +5,31 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
-#include "framework/Touchable.h"
 #include "levels/level15/Level15Registrations.h"
 
 namespace game {
 
-namespace {
-
-constexpr glm::vec3 Hinge{1.0f, 0.0f, 0.0f};
-
-}  // namespace
-
-void MainDoor15View::OnLoaded() {
-    content::CheckTapKeepsTarget(*this, "doorsTap", doorsTap.Get(), "doorLeft", doorLeft.Get());
-    content::CheckTapKeepsTarget(*this, "doorsTap", doorsTap.Get(), "doorRight", doorRight.Get());
-}
-
-void MainDoor15View::Init() {
-    View::Init();
-    if (Touchable* tap = doorsTap.Get()) tap->Enable(false);
-}
-
-void MainDoor15View::PopDoors() {
+void MainDoor15View::PopDoor() {
     if (engine::GameObject* frame = doorsContainer.Get())
-        engine::Tween::MoveLocalX(frame, 1.0f, 1.0f).SetDelay(FrameDelay).SetEase(engine::Ease::InQuad);
-    if (engine::GameObject* wing = doorLeft.Get())
-        engine::Tween::RotateAround(wing, Hinge, -PopAngle, 0.55f)
-            .SetDelay(PopDelay)
-            .SetEase(engine::Ease::OutBack);
+        engine::Tween::MoveLocalX(frame, frameSlideTo, frameSlideTime)
+            .SetDelay(frameSlideDelay)
+            .SetEase(engine::Ease::InQuad);
+    if (engine::GameObject* wing = door.Get())
+        engine::Tween::RotateAround(wing, hingeAxis, popAngle, popTime).SetDelay(popDelay).SetEase(popEase);
     if (engine::GameObject* wing = doorRight.Get())
-        engine::Tween::RotateAround(wing, Hinge, PopAngle, 0.55f)
-            .SetDelay(PopDelay)
-            .SetEase(engine::Ease::OutBack);
-    SoundEngine::PlaySound("LVL15_doorunlock", 1.0f, 1.5f);
-    content::InvokeNamed(*this, "EnableDoorTap", TapDelay, &MainDoor15View::EnableDoorTap);
+        engine::Tween::RotateAround(wing, hingeAxis, -popAngle, popTime).SetDelay(popDelay).SetEase(popEase);
+    if (!unlockSound.empty()) SoundEngine::PlaySound(unlockSound, 1.0f, unlockSoundDelay);
+    content::InvokeNamed(*this, "EnableDoorTap", tapDelay, &MainDoorView::EnableDoorTap);
 }
 
-void MainDoor15View::EnableDoorTap() {
-    if (Touchable* tap = doorsTap.Get()) tap->Enable(true);
-}
-
-void MainDoor15View::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
-    if (component && component == doorsTap.Get()) OpenDoorsCompletely();
-}
-
-void MainDoor15View::OpenDoorsCompletely() {
+void MainDoor15View::OpenDoorCompletely() {
+    if (opened) return;
     // A tap during the pop stops it; the swing adds to the angle reached.
-    if (engine::GameObject* wing = doorLeft.Get()) {
-        engine::Tween::Cancel(*wing);
-        engine::Tween::RotateAround(wing, Hinge, -SwingAngle, 1.35f).SetEase(engine::Ease::OutQuad);
-    }
     if (engine::GameObject* wing = doorRight.Get()) {
         engine::Tween::Cancel(*wing);
-        engine::Tween::RotateAround(wing, Hinge, SwingAngle, 1.35f).SetEase(engine::Ease::OutQuad);
+        engine::Tween::RotateAround(wing, hingeAxis, -swingAngle, swingTime).SetEase(swingEase);
     }
-    SoundEngine::PlaySound("LVL15_doorpullopen");
-    OnAction();
+    MainDoorView::OpenDoorCompletely();
 }
 
 // ---- registration ------------------------------------------------------------------------
@@ -68,12 +37,15 @@ void MainDoor15View::OpenDoorsCompletely() {
 void RegisterMainDoor15View() {
     engine::ComponentRegistry::Instance()
         .Register<MainDoor15View>("MainDoor15View")
-        .Inherit("View")
-        .Field("doorsTap", &MainDoor15View::doorsTap)
-        .Field("doorsContainer", &MainDoor15View::doorsContainer)
-        .Field("doorLeft", &MainDoor15View::doorLeft)
+        .Inherit("MainDoorView")
         .Field("doorRight", &MainDoor15View::doorRight)
-        .Operation("EnableDoorTap", &MainDoor15View::EnableDoorTap);
+        .Field("doorsContainer", &MainDoor15View::doorsContainer)
+        .Field("frameSlideDelay", &MainDoor15View::frameSlideDelay)
+        .Field("frameSlideTo", &MainDoor15View::frameSlideTo)
+        .Field("frameSlideTime", &MainDoor15View::frameSlideTime)
+        .Field("unlockSoundDelay", &MainDoor15View::unlockSoundDelay)
+        .Field("tapDelay", &MainDoor15View::tapDelay)
+        .Operation("PopDoors", &MainDoor15View::PopDoors);
 }
 
 }  // namespace game

@@ -1,37 +1,28 @@
 #pragma once
-// The double main door of the clock tower. Once the symbols lock is solved the frame slides
-// out and both wings swing a little ajar; a tap then swings them open, which is reported as
-// Action and leads the level to the exit.
+// The double main door of the clock tower, on the framework's door: once the symbols lock is
+// solved the frame slides out of the wall and both wings swing a little ajar; a tap then swings
+// them open. The base's leaf (`door`) is the left wing; the right one mirrors every turn.
 #include "engine/scene/Ref.h"
-#include "framework/View.h"
+#include "framework/MainDoorView.h"
 
 namespace game {
 
-class Touchable;
-
-class MainDoor15View : public View {
+class MainDoor15View : public MainDoorView {
 public:
     // Scene data.
-    engine::Ref<Touchable> doorsTap;
+    engine::Ref<engine::GameObject> doorRight;       // turns opposite to `door`
     engine::Ref<engine::GameObject> doorsContainer;  // the frame, slid along its local x
-    engine::Ref<engine::GameObject> doorLeft;        // the wings, hinged about their local x
-    engine::Ref<engine::GameObject> doorRight;
-
-    void Init() override;
-    void ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
-                               const Payload& value) override;
-    void OnLoaded() override;
+    float frameSlideDelay = 1.75f;
+    float frameSlideTo = 1.0f;
+    float frameSlideTime = 1.0f;
+    float unlockSoundDelay = 1.5f;
+    float tapDelay = 3.3f;  // the wings can be tapped from here on, a little after the pop
 
     // Called by the level when the lock is solved.
-    void PopDoors();
-    void EnableDoorTap();
-    void OpenDoorsCompletely();
+    void PopDoors() { PopDoor(); }
 
-    static constexpr float FrameDelay = 1.75f;
-    static constexpr float PopDelay = 3.0f;
-    static constexpr float TapDelay = 3.3f;
-    static constexpr float PopAngle = 5.0f;
-    static constexpr float SwingAngle = 30.0f;
+    void PopDoor() override;
+    void OpenDoorCompletely() override;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "tests/levels/level15/Level15TestSupport.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/scene/GameObject.h"
 #include "framework/IdleRotator.h"
@@ -21,6 +23,14 @@ std::string path::Spot(const std::string& name) { return Spots + name; }
 game::Level15* Level15Test::level15() const { return dynamic_cast<game::Level15*>(currentLevel()); }
 game::HammerTimingPuzzle* Level15Test::hammer() const { return Get<game::HammerTimingPuzzle>(path::Hammer); }
 game::SymbolsLockPuzzle* Level15Test::lock() const { return Get<game::SymbolsLockPuzzle>(path::SymbolsLock); }
+
+void Level15Test::FreshPlay() {
+    EndRun();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    folder = harness::MakeTempFolder("halvik-level");
+    PlayLevel(15);
+}
 
 void Level15Test::TakeSmallGear() {
     EnterView(path::Spot("TrapDoorsSpot"));

@@ -69,6 +69,9 @@ protected:
     game::HammerTimingPuzzle* hammer() const;
     game::SymbolsLockPuzzle* lock() const;
 
+    // A first play of the level on a new, empty data folder (the last run's save is dropped).
+    void FreshPlay();
+
     // The stretches of the road, in the order of play; each expects the one before.
     void TakeSmallGear();
     void TakeBigGearAndBlueGem();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "framework/DragRotator.h"
@@ -17,6 +18,7 @@
 #include "levels/level15/OuterGearPickupView.h"
 #include "levels/level15/PendulumView.h"
 #include "levels/level15/SlidingTrapDoorsView.h"
+#include "levels/level15/SymbolsLockPuzzle.h"
 #include "levels/level15/TopRotorView.h"
 #include "tests/levels/level15/Level15TestSupport.h"
 
@@ -200,6 +202,34 @@ TEST_F(Level15ViewsTest, TheMainDoorsTapAndTheRingButtonAreSeparateFromWhatTheyM
     EXPECT_EQ(Find(path::MainDoor + "/DoorsTap/WingLeft"), nullptr);
     EXPECT_FALSE(LogHas("takes doorLeft with it"));
     EXPECT_FALSE(LogHas("rotateBtn is a Normal tap"));
+}
+
+TEST_F(Level15ViewsTest, LockAndPropellerListsOfUnequalLengthAreReportedAndTheMatchedPartsStillWork) {
+    TakeSmallGear();
+    TakeBigGearAndBlueGem();
+    PlaceGearsAndRaiseTable();
+    ASSERT_TRUE(currentLevel()->SkipPuzzle());
+    TakeCrank();
+    // A blade without its folded pose is left as it is; the others still unfold with the crank.
+    auto* rotor = Get<game::TopRotorView>(path::TopRotor);
+    ASSERT_NE(rotor, nullptr);
+    rotor->foldedParts.pop_back();
+    rotor->OnLoaded();
+    EXPECT_TRUE(LogHas("foldedParts has 3 entries for 4 blades"));
+    CrankPropeller();
+    Wait(3.0f);
+    EXPECT_TRUE(rotor->propellerUnfolded);
+    // An element without its holder takes no part in the turns; the others are carried on.
+    PullLeverAndWatchClock();
+    TakeBall();
+    game::SymbolsLockPuzzle* puzzle = lock();
+    ASSERT_NE(puzzle, nullptr);
+    puzzle->elementsContainers.pop_back();
+    puzzle->OnLoaded();
+    EXPECT_TRUE(LogHas("elementsContainers has 3 entries for 4 elements"));
+    PlaceBall();
+    SetElementsAndTurn({1, 1, 1, 1});
+    EXPECT_EQ(puzzle->currentPositions, (std::vector<int>{0, 1, 3, 1}));
 }
 
 }  // namespace

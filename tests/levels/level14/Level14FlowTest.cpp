@@ -9,6 +9,7 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/Game.h"
+#include "core/Main.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Interactable.h"
@@ -20,6 +21,7 @@
 #include "levels/level14/BallerinaPickupView.h"
 #include "levels/level14/HandlePickupView.h"
 #include "levels/level14/Level14.h"
+#include "levels/level14/PianoMainView.h"
 #include "levels/level14/PianoSliderView.h"
 #include "levels/level14/SecretGemCompartmentView.h"
 #include "tests/levels/level14/Level14TestSupport.h"
@@ -211,6 +213,32 @@ TEST_F(Level14AfterLevel16, APlayerWhoFinishesLevel16GoesStraightIntoLevel14) {
         40.0f))
         << "level 14 did not follow level 16";
     EXPECT_TRUE(dynamic_cast<game::Level14*>(currentLevel()));
+}
+
+}  // namespace
+}  // namespace level14test
+
+namespace level14test {
+namespace {
+
+// In AR the crank's own view is not flown to when the melody is solved: a short cut-scene shows
+// the crank instead, and the crank still slides out.
+class Level14InAR : public harness::LevelTest {};
+
+TEST_F(Level14InAR, TheSolvedMelodyShowsTheCrankCutSceneInsteadOfTheCrankView) {
+    PlayLevel(14, [this] {
+        if (auto* startup = Get<game::Main>("/Main")) startup->ARTestMode = true;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    game::Level14* l = dynamic_cast<game::Level14*>(currentLevel());
+    ASSERT_TRUE(l);
+    ASSERT_FALSE(l->InNormalMode());
+    const engine::GameObject* crank = Find(path::Crank + "/CrankMount/EntireHandle");
+    const float before = crank->transform().localPosition().z;
+    l->pianoMainView->OnComplete();
+    EXPECT_EQ(l->delayedView, l->arHandleCutScene->id);
+    Wait(3.0f);
+    EXPECT_LT(crank->transform().localPosition().z, before - 2.0f);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::vector<glm::vec3> TapArea(const engine::GameObject& object) {
     const engine::Collider* collider = object.GetComponent<engine::Collider>();
     if (!collider) return {object.transform().position()};
     const engine::ColliderShape shape = collider->Shape();
-    if (shape.kind != engine::ColliderShape::Kind::Box) return {object.transform().TransformPoint(shape.center)};
+    if (shape.kind != engine::ColliderShape::Kind::Box)
+        return {object.transform().TransformPoint(shape.center)};
     std::vector<glm::vec3> corners;
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 sign((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
@@ -41,7 +42,8 @@ protected:
         const glm::vec3 p = camera->WorldToScreenPoint(world);
         const glm::vec2 size(screenSize);
         if (p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f && p.x <= size.x && p.y <= size.y) return "";
-        return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", depth " + std::to_string(p.z) + ")";
+        return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", depth " + std::to_string(p.z) +
+               ")";
     }
 };
 
@@ -75,8 +77,10 @@ TEST_P(Level14Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
                 std::string where;
                 for (const glm::vec3& corner : TapArea(*parts[i]))
                     if (where = OffScreen(corner); !where.empty()) break;
-                if (where.empty()) shown[i] = true;
-                else misses[i] = where;
+                if (where.empty())
+                    shown[i] = true;
+                else
+                    misses[i] = where;
             }
         }
         view->SetCamera(0);

@@ -6,8 +6,6 @@
 
 #include <cmath>
 #include <functional>
-#include <iostream>
-#include <typeinfo>
 #include <vector>
 
 #include "core/AnalyticsManager.h"
@@ -28,6 +26,7 @@
 #include "levels/level03/BackDoorsView.h"
 #include "levels/level03/CoalView.h"
 #include "levels/level03/DoorBlockerView.h"
+#include "levels/level03/FurnaceOpenView.h"
 #include "levels/level03/Level3.h"
 #include "levels/level03/MainDoor03View.h"
 #include "levels/level03/MechanismTopView.h"
@@ -112,6 +111,34 @@ TEST_F(Level3Views, TheLatchFliesUpFromOneEndAndDownFromTheOther) {
         EXPECT_FALSE(body->isKinematic);
         EXPECT_EQ(body->velocity().y > 0.0f, c.upward) << "vertical speed " << body->velocity().y;
     }
+}
+
+TEST_F(Level3Views, TheFurnaceDoorOpensByHandOnlyAfterItsPopAndOnlyThenDoTheHintsLeadToTheCoal) {
+    auto* furnace = Get<game::FurnaceOpenView>(path::FurnaceOpen);
+    auto* door = Get<game::DragRotator>(path::DoorRot);
+    auto* heap = Get<game::Touchable>(path::CoalPickup);
+    auto* shovel = Get<game::Touchable>(path::ShovelPickup);
+    EXPECT_FALSE(door->isEnabled);
+    EXPECT_FALSE(heap->hintEnabled);
+    EXPECT_FALSE(shovel->hintEnabled);
+    furnace->PopDoor();
+    Wait(1.2f);
+    EXPECT_FALSE(door->isEnabled) << "1.2 s after the pop";
+    EXPECT_NEAR(door->targetAngle, game::FurnaceOpenView::PopShare * door->maxAngle, 1e-3f) << "a crack open";
+    Wait(0.4f);
+    EXPECT_TRUE(door->isEnabled) << "1.6 s after the pop";
+    currentLevel()->OpenView(furnace->id, 0.0f);
+    WaitForCamera();
+    Wait(0.6f);
+    DragRotator(path::DoorRot, 0.5f * door->maxAngle);
+    Wait(0.3f);
+    EXPECT_TRUE(furnace->doorOpen);
+    EXPECT_FALSE(door->isEnabled);
+    EXPECT_NEAR(door->targetAngle, door->maxAngle, 1e-3f);
+    EXPECT_TRUE(heap->hintEnabled);
+    EXPECT_TRUE(shovel->hintEnabled);
+    EXPECT_TRUE(Get<game::Touchable>(path::ShovelTarget)->isEnabled);
+    EXPECT_EQ(AnalyticsCount(game::AnalyticsManager::FURNACE_DOOR_OPEN), 1);
 }
 
 TEST_F(Level3Views, TheFullShovelFliesInFromWhereTheHeapShowedThoughTheHeapIsGone) {

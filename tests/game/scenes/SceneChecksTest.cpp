@@ -57,6 +57,12 @@ TEST_F(SceneChecksTest, EachProblemIsNamedByFileObjectAndFieldAndTheSceneStillLo
          "object of "
          "its own or set destroyAfterAction to false",
          true},
+        {"TapOnAnimated",
+         "scenes/TapOnAnimated.json: /MainDoor: MainDoorView.doorTap: a Normal tap that removes its object "
+         "/MainDoor/Leaf after the tap, which takes door (/MainDoor/Leaf/Panel) with it; put the tap on an "
+         "object "
+         "of its own or set destroyAfterAction to false",
+         true},
         {"ExitOpen",
          "scenes/ExitOpen.json: /ExitSpot: Interactable.isEnabled: an exit must be authored disabled; play "
          "enables "

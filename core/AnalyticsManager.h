@@ -57,6 +57,8 @@ public:
     static inline const std::string ARROWS_COMPARTMENT_OPEN = "Level4_ArrowsCompartmentOpen";
     static inline const std::string HOOK1_RELEASED = "Level4_Hook1Released";
     static inline const std::string HOOK2_RELEASED = "Level4_Hook2Released";
+    static inline const std::string FISH_BIG_WHEEL_ACTIVATED = "Level4_FishBigWheelActivated";
+    static inline const std::string FISH_SMALL_WHEEL_ACTIVATED = "Level4_FishSmallWheelActivated";
     static inline const std::string WOODEN_BLOCKER_REMOVED = "Level5_WoodenBlockerRemoved";
     static inline const std::string HEXAGRAM_COMPARTMENT_OPEN = "Level5_HexagramCompartmentOpen";
     static inline const std::string TRAIN_MECHANISM_LIFTED = "Level5_TrainMechanismLifted";

@@ -3,6 +3,7 @@
 #include "levels/level02/RegisterLevel2Components.h"
 #include "levels/level03/RegisterLevel3Components.h"
 #include "levels/level04/RegisterLevel4Components.h"
+#include "levels/level13/RegisterLevel13Components.h"
 #include "levels/level14/RegisterLevel14Components.h"
 #include "levels/level15/RegisterLevel15Components.h"
 #include "levels/level16/RegisterLevel16Components.h"
@@ -14,6 +15,7 @@ void RegisterLevels() {
     RegisterLevel2Components();
     RegisterLevel3Components();
     RegisterLevel4Components();
+    RegisterLevel13Components();
     RegisterLevel14Components();
     RegisterLevel15Components();
     RegisterLevel16Components();

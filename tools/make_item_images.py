@@ -2,6 +2,8 @@
 """Draws the inventory pictures of the levels' items as small RGBA PNG files, one folder a level:
 assets/images/Level03/: "Hexagram03" (the hexagram tool), "Shovel03" (the empty shovel),
 "ShovelFull03" (the shovel full of coal), "Cog03" (a brass cog), "Hammer03" (the hammer);
+assets/images/Level13/: "Rope13" (a coil of rope), "Arrows13" (two arrows), "Disk13" (a wooden
+disk), "Ring13" (a wooden ring), "Shell13" (a sea shell);
 assets/images/Level14/: "Screwdriver14", "SlotHandle14" (the winding handle), "MusicCylinder14",
 "Ballerina14" (the figurine) and "HandleSlotBallerine14" (the drawer's hook);
 assets/images/Level15/: "gear15" (the small gear), "GearBig15" (the big copper gear),
@@ -365,11 +367,56 @@ def symbol_ball15():
                    (circle(0.64, 0.67, 0.07), BRASS), (ring(0.5, 0.5, 0.39, 0.36), COPPER_DARK)])
 
 
+# ---- level 13
+ROPE = (200, 168, 106, 255)
+ROPE_DARK = (140, 112, 62, 255)
+SHAFT = (216, 200, 160, 255)
+IRON = (93, 102, 112, 255)
+RED = (168, 36, 42, 255)
+SHELL = (242, 214, 196, 255)
+SHELL_DARK = (200, 150, 130, 255)
+
+
+def rope13():
+    coil = ring(0.5, 0.5, 0.4, 0.16)
+    outline = ring(0.5, 0.5, 0.43, 0.13)
+    return render([(outline, OUTLINE), (coil, ROPE), (ring(0.5, 0.5, 0.3, 0.26), ROPE_DARK),
+                   (rotated_rect(0.8, 0.78, 0.12, 0.04, 45), ROPE)])
+
+
+def arrows13():
+    shafts = union(rotated_rect(0.5, 0.45, 0.4, 0.03, -35), rotated_rect(0.5, 0.55, 0.4, 0.03, -35))
+    heads = union(rotated_rect(0.82, 0.2, 0.07, 0.07, 10), rotated_rect(0.82, 0.3, 0.07, 0.07, 10))
+    fletch = union(rotated_rect(0.18, 0.7, 0.08, 0.05, -35), rotated_rect(0.18, 0.8, 0.08, 0.05, -35))
+    outline = union(rotated_rect(0.5, 0.5, 0.44, 0.12, -35))
+    return render([(outline, OUTLINE), (shafts, SHAFT), (heads, IRON), (fletch, RED),
+                   (rotated_rect(0.5, 0.5, 0.04, 0.1, -35), RED)])
+
+
+def disk13():
+    return render([(circle(0.5, 0.5, 0.44), OUTLINE), (minus(circle(0.5, 0.5, 0.41), circle(0.5, 0.5, 0.12)), WOOD),
+                   (ring(0.5, 0.5, 0.3, 0.27), WOOD_DARK)])
+
+
+def ring13():
+    return render([(ring(0.5, 0.5, 0.44, 0.18), OUTLINE), (ring(0.5, 0.5, 0.41, 0.21), WOOD_DARK),
+                   (ring(0.5, 0.5, 0.33, 0.29), WOOD)])
+
+
+def shell13():
+    body = union(circle(0.5, 0.55, 0.34), rect(0.42, 0.78, 0.58, 0.9))
+    outline = union(circle(0.5, 0.55, 0.37), rect(0.39, 0.76, 0.61, 0.93))
+    ridges = union(*[rotated_rect(0.5 + 0.18 * math.sin(math.radians(a)), 0.6 - 0.18 * math.cos(math.radians(a)),
+                                  0.015, 0.16, a) for a in (-50, -25, 0, 25, 50)])
+    return render([(outline, OUTLINE), (body, SHELL), (ridges, SHELL_DARK)])
+
+
 PICTURES = {
     "Level03": {"Hexagram03": hexagram03, "Shovel03": shovel03, "ShovelFull03": shovel_full03, "Cog03": cog03,
                 "Hammer03": hammer03},
     "Level04": {"Key04": key04, "LatchHandle04": latch_handle04, "Cuvette04": lambda: cuvette(False),
                 "Handle204": lambda: cuvette(True), "Pliers04": lambda: pliers(False), "Pinch204": lambda: pliers(True)},
+    "Level13": {"Rope13": rope13, "Arrows13": arrows13, "Disk13": disk13, "Ring13": ring13, "Shell13": shell13},
     "Level14": {"Screwdriver14": screwdriver14, "SlotHandle14": slot_handle14, "MusicCylinder14": music_cylinder14,
                 "Ballerina14": ballerina14, "HandleSlotBallerine14": handle_slot_ballerine14},
     "Level15": {"gear15": gear15, "GearBig15": gear_big15, "CrankHandle15": crank_handle15,

@@ -48,7 +48,8 @@ void ArrowsControlsView::EnableLevers(bool aim, bool trigger) {
 
 void ArrowsControlsView::OpenSlot(int slotId) {
     if (slotId < 0 || slotId >= static_cast<int>(diskTargets.size())) {
-        engine::Log::Warning(content::Where(*this, "diskTargets") + " has no socket " + std::to_string(slotId));
+        engine::Log::Warning(content::Where(*this, "diskTargets") + " has no socket " +
+                             std::to_string(slotId));
         return;
     }
     if (Touchable* target = diskTargets[static_cast<size_t>(slotId)].Get()) target->Enable(true);
@@ -60,7 +61,8 @@ void ArrowsControlsView::OpenSlot(int slotId) {
     SoundEngine::PlaySound("LVL13_globusrotate", 1.0f, 1.5f);
 }
 
-void ArrowsControlsView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload&) {
+void ArrowsControlsView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                                               const Payload&) {
     if (!component) return;
     for (size_t i = 0; i < diskTargets.size(); ++i)
         if (component == diskTargets[i].Get()) {
@@ -165,21 +167,25 @@ void ArrowsControlsView::LoadArrows() {
         engine::GameObject* object = &arrow->gameObject();
         object->SetActive(true);
         engine::Tween::Cancel(*object);
-        object->transform().SetLocalPosition(i < arrowStartingPosition.size() ? arrowStartingPosition[i]
-                                                                               : object->transform().localPosition());
+        object->transform().SetLocalPosition(i < arrowStartingPosition.size()
+                                                 ? arrowStartingPosition[i]
+                                                 : object->transform().localPosition());
         object->transform().SetLocalRotation(engine::EulerToQuat(0.0f, 180.0f, 0.0f));
         if (firstLoad) {
             engine::Tween::MoveLocalY(object, RaisedY, 1.0f)
                 .SetEase(engine::Ease::OutCubic)
                 .OnComplete([object] {
-                    engine::Tween::MoveLocalY(object, LoadedY, 0.5f).SetDelay(0.15f).SetEase(engine::Ease::OutBack);
+                    engine::Tween::MoveLocalY(object, LoadedY, 0.5f)
+                        .SetDelay(0.15f)
+                        .SetEase(engine::Ease::OutBack);
                 });
         } else {
             engine::Tween::MoveLocalY(object, LoadedY, 0.5f).SetEase(engine::Ease::OutBack);
             SoundEngine::PlaySound("LVL13_openarrowmagazine");
         }
     }
-    content::InvokeNamed(*this, "ArrowsLoaded", firstLoad ? 1.655f : 0.505f, &ArrowsControlsView::ArrowsLoaded);
+    content::InvokeNamed(*this, "ArrowsLoaded", firstLoad ? 1.655f : 0.505f,
+                         &ArrowsControlsView::ArrowsLoaded);
     firstLoad = false;
 }
 
@@ -187,6 +193,10 @@ void ArrowsControlsView::ArrowsLoaded() {
     loadingArrows = false;
     reloadPending = false;
     EnableLevers(rotateRingPlaced, shootRingPlaced);
+    // Only loaded arrows make the levers worth a hint: before that a pulled trigger just
+    // springs back, and a hint that keeps pointing at it would leave the player stuck.
+    if (Rotator* r = rotateLever.Get()) r->hintEnabled = true;
+    if (Slider* s = shootLever.Get()) s->hintEnabled = true;
     PlayParticles(true);
 }
 

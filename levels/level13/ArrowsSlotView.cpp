@@ -32,7 +32,9 @@ void ArrowsSlotView::PopControl() {
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([this] { EnableControl(); });
     if (engine::GameObject* cylinder = slotCylinder.Get())
-        engine::Tween::MoveLocalX(cylinder, CylinderOutX, 1.0f).SetDelay(1.25f).SetEase(engine::Ease::OutCubic);
+        engine::Tween::MoveLocalX(cylinder, CylinderOutX, 1.0f)
+            .SetDelay(1.25f)
+            .SetEase(engine::Ease::OutCubic);
     SoundEngine::PlaySound("LVL16_dollpositiontoform", 1.0f, 0.5f);
 }
 

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void KrakenHitPoint::Init(ArrowsControlsView* controlsView) { main = engine::Ref<ArrowsControlsView>(controlsView); }
+void KrakenHitPoint::Init(ArrowsControlsView* controlsView) {
+    main = engine::Ref<ArrowsControlsView>(controlsView);
+}
 
 void KrakenHitPoint::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().name().find(ArrowMark) == std::string::npos) return;

@@ -113,7 +113,8 @@ void Level13::OnInteractableAction(int interactableId) {
     if (!spot || interactableId != spot->id) return;
     spot->Enable(false);
     if (engine::GameObject* leaf = door.Get())
-        engine::Tween::RotateAround(leaf, {0.0f, 0.0f, 1.0f}, DoorOpenTurn, 1.5f).SetEase(engine::Ease::OutCubic);
+        engine::Tween::RotateAround(leaf, {0.0f, 0.0f, 1.0f}, DoorOpenTurn, 1.5f)
+            .SetEase(engine::Ease::OutCubic);
     ToggleAguariumLoop(false);
     SoundEngine::PlaySound("LVL13_doorsqueak");
     OpenDoorFully();

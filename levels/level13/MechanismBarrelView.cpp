@@ -36,11 +36,13 @@ void MechanismBarrelView::Update() {
     }
 }
 
-void MechanismBarrelView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
+void MechanismBarrelView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType,
+                                                const Payload&) {
     if (!component) return;
     if (component == barrel.Get()) {
         const Slider* b = barrel.Get();
-        if (b->isEnabled && !barrelRemoved && (b->currentProgress >= barrelThreshold || b->progress >= barrelThreshold))
+        if (b->isEnabled && !barrelRemoved &&
+            (b->currentProgress >= barrelThreshold || b->progress >= barrelThreshold))
             RemoveBarrel();
     } else if (component == cover.Get()) {
         const DragRotator* r = cover.Get();

@@ -39,7 +39,8 @@ void MechanismView::HandleInventoryEvent(EventManager::InventoryEventType type, 
     if (!target || ropeUsed) return;
     if (type == EventManager::InventoryEventType::Select) {
         if (item && !target->itemId.empty() && item->type == target->itemId[0]) SwitchToTarget(true);
-    } else if (type == EventManager::InventoryEventType::Deselect || type == EventManager::InventoryEventType::Drop) {
+    } else if (type == EventManager::InventoryEventType::Deselect ||
+               type == EventManager::InventoryEventType::Drop) {
         SwitchToTarget(false);
     }
 }
@@ -149,7 +150,8 @@ void MechanismView::Update() {
         board->transform().SetLocalPosition(at);
     }
     if (engine::GameObject* wheel = secondWheel.Get())
-        wheel->transform().SetLocalRotation(engine::EulerToQuat(-180.0f, 0.0f, engine::Lerp(0.0f, WheelTurn, p)));
+        wheel->transform().SetLocalRotation(
+            engine::EulerToQuat(-180.0f, 0.0f, engine::Lerp(0.0f, WheelTurn, p)));
     if (engine::MeshRenderer* r = rope.Get())
         r->material.SetTextureOffset("_MainTex", {engine::Lerp(0.0f, -maxTextureOffset, p), 0.0f});
 }

@@ -12,7 +12,8 @@ void ShipControl::Init(Puzzle* puzzle) { main = engine::Ref<Puzzle>(puzzle); }
 
 void ShipControl::OnPointerDown(const engine::PointerEvent&) {
     if (busy || !isEnabled) return;
-    if (const LevelServices* level = LevelServices::Current(); level && level->IsPointerOverUIObject()) return;
+    if (const LevelServices* level = LevelServices::Current(); level && level->IsPointerOverUIObject())
+        return;
     busy = true;
     if (Puzzle* maze = main.Get()) maze->OnUpdate(this);
     const engine::Tween dip = engine::Tween::MoveLocalY(&gameObject(), PressedY, PressLeg)

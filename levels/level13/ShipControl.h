@@ -14,7 +14,7 @@ class ShipControl : public engine::Component, public IPuzzlePart {
 public:
     // Scene data.
     bool isEnabled = true;
-    engine::Ref<Puzzle> main;     // the maze, set by the maze at start-up
+    engine::Ref<Puzzle> main;   // the maze, set by the maze at start-up
     glm::vec2 direction{0.0f};  // (1, 0), (-1, 0), (0, 1), (0, -1); (0, 0) restarts
 
     // Run-time state.

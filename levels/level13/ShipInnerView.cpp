@@ -29,8 +29,8 @@ void ShipInnerView::Update() {
     engine::GameObject* ball = player.Get();
     if (!ball) return;
     engine::Transform& t = ball->transform();
-    t.SetLocalPosition(
-        engine::SmoothDamp(t.localPosition(), targetPos, velocity, SmoothTime, engine::Time::Current().deltaTime));
+    t.SetLocalPosition(engine::SmoothDamp(t.localPosition(), targetPos, velocity, SmoothTime,
+                                          engine::Time::Current().deltaTime));
 }
 
 void ShipInnerView::OnUpdate(IPuzzlePart* puzzlePart) {

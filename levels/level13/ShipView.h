@@ -20,9 +20,9 @@ public:
     // Scene data.
     engine::Ref<Touchable> shell;
     engine::Ref<Touchable> gemPickup;
-    engine::Ref<engine::GameObject> shipTop;  // the deck
-    engine::Ref<Touchable> openInner;         // the tap leading into the maze
-    engine::Ref<Touchable> openShipAR;        // the tap on the ship in AR
+    engine::Ref<engine::GameObject> shipTop;           // the deck
+    engine::Ref<Touchable> openInner;                  // the tap leading into the maze
+    engine::Ref<Touchable> openShipAR;                 // the tap on the ship in AR
     engine::Ref<engine::ParticleSystem> gemParticles;  // may be unset
     engine::Ref<engine::ParticleSystem> shellParticles;
     engine::Ref<engine::MeshRenderer> waterMat;  // the ship's water; may be unset

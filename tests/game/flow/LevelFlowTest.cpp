@@ -381,21 +381,21 @@ TEST_F(LevelFlowTest, SwitchingOffARInsideAnARLevelReturnsToTheChapterMenu) {
     EXPECT_EQ(game::UIManager::instance->CurrentMenuId(), game::UIManager::CHAPTER_MENU);
 }
 
-// Level 13 has no scene here (the fixture levels stand in for 12, 14-18 and 20 only).
+// Level 11 has no scene (the fixture levels stand in for 9, 12-18 and 20, and no room of the game
+// is built for it yet).
 TEST_F(LevelFlowTest, ALevelWithoutASceneIsRefusedAndTheLevelSelectComesBack) {
     Boot();
-    const float playedBefore = game::Model::playedLevels[12];
+    const float playedBefore = game::Model::playedLevels[10];
     const int currentBefore = game::Model::currentLevel;
     engine::Log::Clear();
-    Main::instance->GotoGame(13);
-    EXPECT_TRUE(
-        engine::Log::Contains("level 13 cannot be played: there is no scene file scenes/Level13.json"));
+    Main::instance->GotoGame(11);
+    EXPECT_TRUE(engine::Log::Contains("level 11 cannot be played: there is no scene file scenes/Level11.json"));
     ASSERT_TRUE(h->RunUntil([] { return !Transition::instance->active; }, 3.0f))
         << "the screen stays covered";
     EXPECT_EQ(ActiveSceneName(), "MainBackground");
     EXPECT_EQ(game::UIManager::instance->CurrentMenuId(), game::UIManager::LEVEL_SELECT);
     EXPECT_FALSE(Sent("LevelStart", game::Game::instance->levelOrderIndex));
-    EXPECT_EQ(game::Model::playedLevels[12], playedBefore);
+    EXPECT_EQ(game::Model::playedLevels[10], playedBefore);
     EXPECT_EQ(game::Model::currentLevel, currentBefore);
     // The back key works again: it leaves the level select.
     h->Back();
@@ -404,17 +404,17 @@ TEST_F(LevelFlowTest, ALevelWithoutASceneIsRefusedAndTheLevelSelectComesBack) {
 }
 
 TEST_F(LevelFlowTest, ALevelCompletedBeforeOneWithoutASceneEndsInTheMenusWithItsProgressKept) {
-    StartIn(15);  // play order 3; order 4 is level 13
+    StartIn(9);  // play order 13; order 14 is level 11
     Game::instance->LevelComplete();
     ASSERT_TRUE(WaitForScene("MainBackground", 15.0f));
     ASSERT_TRUE(h->RunUntil([] { return !Transition::instance->active; }, 3.0f))
         << "the screen stays covered";
     EXPECT_EQ(game::UIManager::instance->CurrentMenuId(), game::UIManager::CHAPTER_MENU);
-    EXPECT_TRUE(engine::Log::Contains("level 13 cannot be played"));
-    EXPECT_TRUE(game::Model::completedLevels[2]);
+    EXPECT_TRUE(engine::Log::Contains("level 11 cannot be played"));
+    EXPECT_TRUE(game::Model::completedLevels[12]);
     game::SaveLoad::Load();
     ASSERT_TRUE(game::SaveLoad::data);
-    EXPECT_TRUE(game::SaveLoad::data->completedLevels[2]);
+    EXPECT_TRUE(game::SaveLoad::data->completedLevels[12]);
 }
 
 }  // namespace

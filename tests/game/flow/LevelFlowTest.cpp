@@ -389,7 +389,8 @@ TEST_F(LevelFlowTest, ALevelWithoutASceneIsRefusedAndTheLevelSelectComesBack) {
     const int currentBefore = game::Model::currentLevel;
     engine::Log::Clear();
     Main::instance->GotoGame(11);
-    EXPECT_TRUE(engine::Log::Contains("level 11 cannot be played: there is no scene file scenes/Level11.json"));
+    EXPECT_TRUE(
+        engine::Log::Contains("level 11 cannot be played: there is no scene file scenes/Level11.json"));
     ASSERT_TRUE(h->RunUntil([] { return !Transition::instance->active; }, 3.0f))
         << "the screen stays covered";
     EXPECT_EQ(ActiveSceneName(), "MainBackground");

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/Game.h"
 #include "core/Main.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
@@ -152,6 +153,33 @@ TEST_F(Level15ClockTest, TheClocksSkyAndFogStayInTheRoomAndTheMenuShowsItsOwn) {
         menu ? menu->skybox.GetColor(engine::RenderSettings::TintProperty, glm::vec4(1.0f)) : glm::vec4(1.0f);
     EXPECT_NE(tint, active);
     EXPECT_NE(engine::RenderSettings::ActiveFog().color, active);
+}
+
+// The same road, with the level switched to AR play just before the propeller opens.
+class Level15ClockARTest : public Level15Test {};
+
+TEST_F(Level15ClockARTest, InARTheRotorsReportOpensTheARCutSceneInsteadAndTheLeverStillComesOut) {
+    PlayLevel(15);
+    TakeSmallGear();
+    TakeBigGearAndBlueGem();
+    PlaceGearsAndRaiseTable();
+    ASSERT_TRUE(currentLevel()->SkipPuzzle());
+    TakeCrank();
+    EnterView(path::Spot("TopRotorSpot"));
+    ASSERT_TRUE(Drop("CrankHandle15", path::CrankTarget));
+    Wait(0.9f);
+    TurnRotator(path::CrankRotator, -270.0f);
+    currentLevel()->gameMode = game::Game::GameMode::AR;
+    auto* clockFace = Get<game::ClockFaceView>(path::ClockFace);
+    ASSERT_NE(clockFace, nullptr);
+    // The rotor reports 2.5 s after the propeller opens.
+    ASSERT_TRUE(WaitUntil([clockFace] { return clockFace->arriveSensitivty == 2.0f; }, 4.0f));
+    EXPECT_FALSE(clockFace->isCutScene);
+    EXPECT_NE(OpenViewId(), 7);
+    Wait(2.6f);
+    EXPECT_EQ(OpenViewId(), 13);
+    Wait(1.0f);
+    EXPECT_TRUE(Get<game::DragRotator>(path::ClockLever)->isEnabled);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """Draws the inventory pictures of the levels' items as small RGBA PNG files, one folder a level:
+assets/images/Level02/: "ControlPanelKey02" (the control panel's key), "EnergyCube02",
+"Oscilloscope02" and "Cable02" (the oscilloscope's cable);
 assets/images/Level03/: "Hexagram03" (the hexagram tool), "Shovel03" (the empty shovel),
 "ShovelFull03" (the shovel full of coal), "Cog03" (a brass cog), "Hammer03" (the hammer);
 assets/images/Level13/: "Rope13" (a coil of rope), "Arrows13" (two arrows), "Disk13" (a wooden
@@ -411,7 +413,51 @@ def shell13():
     return render([(outline, OUTLINE), (body, SHELL), (ridges, SHELL_DARK)])
 
 
+# ---- level 2: the generator room ----------------------------------------------------------
+
+STEEL02 = (150, 160, 172, 255)
+STEEL_DARK02 = (70, 78, 88, 255)
+CUBE02 = (58, 208, 255, 255)
+CUBE_LIGHT02 = (190, 240, 255, 255)
+SCREEN02 = (26, 138, 74, 255)
+RUBBER02 = (32, 32, 32, 255)
+
+
+def control_panel_key02():
+    bow = ring(0.28, 0.5, 0.17, 0.08)
+    shaft = rect(0.42, 0.46, 0.88, 0.54)
+    bits = union(rect(0.7, 0.54, 0.76, 0.66), rect(0.8, 0.54, 0.86, 0.7))
+    outline = union(circle(0.28, 0.5, 0.2), rect(0.4, 0.43, 0.91, 0.57), rect(0.67, 0.5, 0.89, 0.73))
+    return render([(outline, OUTLINE), (union(bow, shaft, bits), BRASS)])
+
+
+def energy_cube02():
+    face = rotated_rect(0.5, 0.5, 0.28, 0.28, 45)
+    inner = rotated_rect(0.5, 0.5, 0.16, 0.16, 45)
+    return render([(rotated_rect(0.5, 0.5, 0.32, 0.32, 45), OUTLINE), (face, CUBE02), (inner, CUBE_LIGHT02),
+                   (circle(0.5, 0.5, 0.06), (255, 255, 255, 255))])
+
+
+def oscilloscope02():
+    body = rect(0.14, 0.24, 0.86, 0.8)
+    screen = rect(0.22, 0.32, 0.64, 0.66)
+    trace = union(rect(0.24, 0.48, 0.36, 0.51), rotated_rect(0.42, 0.45, 0.02, 0.07, 35),
+                  rotated_rect(0.5, 0.52, 0.02, 0.08, -35), rect(0.55, 0.48, 0.62, 0.51))
+    return render([(rect(0.11, 0.21, 0.89, 0.83), OUTLINE), (body, (47, 90, 122, 255)), (screen, SCREEN02),
+                   (trace, (170, 255, 190, 255)), (circle(0.75, 0.4, 0.05), BRASS), (circle(0.75, 0.6, 0.05), BRASS)])
+
+
+def cable02():
+    coil = ring(0.42, 0.5, 0.3, 0.2)
+    plug = rect(0.7, 0.42, 0.9, 0.58)
+    pins = union(rect(0.9, 0.45, 0.96, 0.48), rect(0.9, 0.52, 0.96, 0.55))
+    return render([(union(ring(0.42, 0.5, 0.33, 0.17), rect(0.67, 0.39, 0.93, 0.61)), OUTLINE), (coil, RUBBER02),
+                   (ring(0.42, 0.5, 0.26, 0.24), STEEL_DARK02), (plug, STEEL02), (pins, BRASS)])
+
+
 PICTURES = {
+    "Level02": {"ControlPanelKey02": control_panel_key02, "EnergyCube02": energy_cube02,
+                "Oscilloscope02": oscilloscope02, "Cable02": cable02},
     "Level03": {"Hexagram03": hexagram03, "Shovel03": shovel03, "ShovelFull03": shovel_full03, "Cog03": cog03,
                 "Hammer03": hammer03},
     "Level04": {"Key04": key04, "LatchHandle04": latch_handle04, "Cuvette04": lambda: cuvette(False),

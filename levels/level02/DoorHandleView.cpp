@@ -1,10 +1,7 @@
 #include "levels/level02/DoorHandleView.h"
 
-#include "core/AnalyticsManager.h"
 #include "core/SoundEngine.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "framework/ContentHelpers.h"
 #include "framework/Level.h"
 #include "framework/Slider.h"
@@ -13,17 +10,13 @@
 
 namespace game {
 
-namespace {
-const glm::vec3 Right{1.0f, 0.0f, 0.0f};
-}  // namespace
-
 void DoorHandleView::Init() {
-    View::Init();
+    MainDoorView::Init();
     if (Slider* handle = handleSlider.Get()) handle->Enable(false);
-    if (Touchable* tap = doorOpenTap.Get()) tap->Enable(false);
 }
 
-void DoorHandleView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt, const Payload&) {
+void DoorHandleView::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                                           const Payload& value) {
     if (!component) return;
     if (component == cablePickup.Get()) {
         if (Slider* handle = handleSlider.Get()) {
@@ -32,8 +25,8 @@ void DoorHandleView::ReceiveComponentEvent(BaseComponent* component, ComponentEv
         }
     } else if (component == handleSlider.Get()) {
         OnHandle(evt);
-    } else if (component == doorOpenTap.Get()) {
-        OpenDoor();
+    } else {
+        MainDoorView::ReceiveComponentEvent(component, evt, value);
     }
 }
 
@@ -65,36 +58,19 @@ void DoorHandleView::OnHandle(ComponentEventType evt) {
     handle->progress = 1.0f;
     handle->targetPosition = handle->endPosition;
     SoundEngine::PlaySound("LVL2_doorunlockopen", 0.8f);
-    content::InvokeNamed(*this, "PopDoor", 0.5f, &DoorHandleView::PopDoor);
     SetCamera(1);
-    if (Level* l = level.Get()) {
-        l->OpenView(id);
-        l->PopDoorOnUnlock();
-    }
-    AnalyticsManager::TrackCustomEvent(AnalyticsManager::MAIN_DOOR06_HANDLE_PULLED);
+    Unlock();
 }
 
 void DoorHandleView::PopDoor() {
-    engine::GameObject* door = entireDoor.Get();
-    if (!door) {
-        EnableDoorTap();
-        return;
-    }
-    engine::Ref<DoorHandleView> self(this);
-    engine::Tween::RotateAround(door, Right, -25.0f, 1.0f).SetEase(engine::Ease::OutBack).OnComplete([self] {
-        if (DoorHandleView* view = self.Get()) view->EnableDoorTap();
-    });
+    MainDoorView::PopDoor();
+    content::CancelNamed(*this, "EnableDoorTap");
+    content::InvokeNamed(*this, "EnableDoorTap", popDelay + popTime, &MainDoorView::EnableDoorTap);
 }
 
-void DoorHandleView::EnableDoorTap() {
-    if (Touchable* tap = doorOpenTap.Get()) tap->Enable(true);
-}
-
-void DoorHandleView::OpenDoor() {
-    if (engine::GameObject* door = entireDoor.Get())
-        engine::Tween::RotateAround(door, Right, -100.0f, 2.5f).SetEase(engine::Ease::OutBack);
-    SoundEngine::PlaySound("LVL2_doorsqueak");
-    OnAction();
+void DoorHandleView::OpenDoorCompletely() {
+    if (opened) return;
+    MainDoorView::OpenDoorCompletely();
     if (Level* l = level.Get()) l->OpenDoorFully();
 }
 
@@ -104,13 +80,9 @@ void RegisterDoorHandleView() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
 
     registry.Register<DoorHandleView>("DoorHandleView")
-        .Inherit("View")
+        .Inherit("MainDoorView")
         .Field("cablePickup", &DoorHandleView::cablePickup)
-        .Field("doorOpenTap", &DoorHandleView::doorOpenTap)
         .Field("handleSlider", &DoorHandleView::handleSlider)
-        .Field("entireDoor", &DoorHandleView::entireDoor)
-        .Operation("PopDoor", &DoorHandleView::PopDoor)
-        .Operation("EnableDoorTap", &DoorHandleView::EnableDoorTap)
         .Operation("EnableHandle", &DoorHandleView::EnableHandle);
 }
 

@@ -1,30 +1,23 @@
 #pragma once
 // The main door of level 2 and its handle. The handle is held by the oscilloscope cable wound
 // round it until that is taken; after that it springs back on every release until both blow
-// locks' rods are down. Unlocked and pulled, it pops the door (the first Action); a tap then
-// swings the door open (the second).
+// locks' rods are down. Unlocked and pulled, it pops the door (the first Action, sent while
+// the door still counts as shut); a tap on the door then swings it open (the second).
 #include "engine/scene/Ref.h"
-#include "framework/View.h"
-
-namespace engine {
-class GameObject;
-}
+#include "framework/MainDoorView.h"
 
 namespace game {
 
 class Slider;
-class Touchable;
 
-class DoorHandleView : public View {
+class DoorHandleView : public MainDoorView {
 public:
     // Scene data.
     engine::Ref<Touchable> cablePickup;
-    engine::Ref<Touchable> doorOpenTap;
     engine::Ref<Slider> handleSlider;
-    engine::Ref<engine::GameObject> entireDoor;
 
     // Run-time state.
-    bool doorOpen = false;
+    bool doorOpen = false;  // the handle has been pulled
     bool doorUnlocked = false;
 
     void Init() override;
@@ -32,9 +25,9 @@ public:
                                const Payload& value) override;
     // Both rods are down.
     void EnableHandle();
-    void PopDoor();
-    void EnableDoorTap();
-    void OpenDoor();
+    // The tap waits until the pop is over.
+    void PopDoor() override;
+    void OpenDoorCompletely() override;
 
     static constexpr float PullShare = 0.7f;
 

@@ -163,7 +163,11 @@ void EnergyCubePuzzle::CheckForComplete() {
 void EnergyCubePuzzle::IsDone() {
     solving = true;
     content::InvokeNamed(*this, "DisableBlocks", 0.4f, &EnergyCubePuzzle::DisableBlocks);
-    if (Touchable* b = button.Get()) b->Enable(false);
+    if (Touchable* b = button.Get()) {
+        b->Enable(false);
+        // A hint on the button would outlive the puzzle it belongs to.
+        if (Level* l = level.Get()) l->DeactivateHint(b);
+    }
     canSwitch = false;
     const float turns[4] = {40.0f, -40.0f, -40.0f, 40.0f};
     for (size_t i = 0; i < holders.size() && i < 4; ++i)

@@ -38,6 +38,10 @@ void Level2::Init() {
           static_cast<const View*>(controlPanelRightVeiw.Get())})
         if (view) EnableView(view->id, false);
     EnableViewAndSpot(controlPanelMainView.Get(), false);
+    // The door stays barred by the blow locks' rods, but its view holds the oscilloscope cable
+    // that the panel needs long before: its spot is on from the start.
+    if (const DoorHandleView* door = doorHandleView.Get())
+        if (const Interactable* spot = door->interactable.Get()) EnableInteractable(spot->id, true);
     EnableExit(false);
     // The exit must wait for the open door whatever the scene says.
     if (Interactable* exitSpot = exitInteractable.Get()) exitSpot->Enable(false);

@@ -99,6 +99,11 @@ void OsosciloscopePuzzle::CentreCamera() {
 void OsosciloscopePuzzle::Finish() {
     if (finished) return;
     finished = true;
+    // A hint on a knob would outlive the puzzle it belongs to.
+    if (Level* l = level.Get()) {
+        l->DeactivateHint(rotLeft.Get());
+        l->DeactivateHint(rotRight.Get());
+    }
     Puzzle::OnComplete();
     content::InvokeNamed(*this, "SwitchCameraOff", 5.0f, &OsosciloscopePuzzle::SwitchCameraOff);
     for (auto& ref : allpieces)

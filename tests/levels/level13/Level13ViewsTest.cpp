@@ -101,6 +101,9 @@ TEST_F(Level13Views, OnceWoundTheCrankStaysLockedWhateverItemIsDraggedLater) {
     TakeRope();
     EmptyArrowBarrel();
     OpenHatch();
+    // A rope target that stays after its use (as one authored to stay would, or every view
+    // in AR): the view itself must keep the crank locked.
+    Get<game::Touchable>(path::RopeTarget)->destroyAfterAction = false;
     WindWinch();
     EXPECT_TRUE(winch()->mechanismWinded);
     EXPECT_TRUE(AnalyticsSent("Level4_WinchMechanismWinded"));

@@ -221,7 +221,14 @@ bool Gestures::DragRotator(Harness& h, const std::string& path, float angle, std
     return true;
 }
 
-std::optional<bool> Gestures::DropItem(Harness& h, const std::string& itemType, glm::vec2 to,
+std::optional<glm::vec2> Gestures::DropPoint(Harness& h, const std::string& path) {
+    const engine::GameObject* object = h.Find(path);
+    if (!object) return std::nullopt;
+    if (auto point = h.TapPointOf(*object)) return point;
+    return h.ScreenPointOf(*object);
+}
+
+std::optional<bool> Gestures::DropItem(Harness& h, const std::string& itemType, const Aim& aim,
                                        std::string& why) {
     game::Inventory* bar = game::Inventory::instance;
     game::InventoryItem* item = bar ? bar->GetItemOfType(itemType) : nullptr;
@@ -241,12 +248,45 @@ std::optional<bool> Gestures::DropItem(Harness& h, const std::string& itemType, 
     else
         from = glm::vec2(held->transform().position());
     DropWatch watch(held.Get());
-    h.DragAt(from, to - from, 0.5f);
+    Down(h, from);
+    // Half a second from the bar to the target, the target looked at afresh on every frame.
+    const int steps = std::max(1, static_cast<int>(std::lround(0.5f / engine::Engine::kHeadlessStep)));
+    glm::vec2 at = from;
+    std::optional<glm::vec2> target;
+    for (int i = 1; i <= steps; ++i) {
+        if (auto seen = aim()) target = seen;
+        if (target) at = from + (*target - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        Move(h, at);
+    }
+    const std::optional<glm::vec2> last = aim();
+    if (last) at = *last;
+    h.engine().input.PointerMove(at);
+    Up(h, at);
     if (!h.RunUntil([&] { return watch.done; }, 5.0f)) {
         why = "the drop of " + itemType + " never ended";
         return std::nullopt;
     }
+    if (!last) {
+        why = "the target of " + itemType + " was not on the screen when the pointer let go";
+        return std::nullopt;
+    }
     return watch.used;
+}
+
+std::optional<bool> Gestures::DropItem(Harness& h, const std::string& itemType, glm::vec2 to,
+                                       std::string& why) {
+    return DropItem(
+        h, itemType, [to]() -> std::optional<glm::vec2> { return to; }, why);
+}
+
+std::optional<bool> Gestures::DropItemOn(Harness& h, const std::string& itemType, const std::string& path,
+                                         std::string& why) {
+    if (!h.Find(path)) {
+        why = path + " not found";
+        return std::nullopt;
+    }
+    return DropItem(
+        h, itemType, [&h, &path] { return DropPoint(h, path); }, why);
 }
 
 bool Gestures::SwipeUntil(Harness& h, float dx, const std::function<bool()>& done, int limit) {

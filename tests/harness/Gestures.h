@@ -32,10 +32,23 @@ public:
     static bool TurnRotator(Harness& h, const std::string& path, float angle, std::string& why);
     // Drags a drag rotator straight (along its axis mix) until its target reaches `angle`.
     static bool DragRotator(Harness& h, const std::string& path, float angle, std::string& why);
-    // Drags the item's picture out of the bar to the screen point and lets go, waiting for the
-    // drop to end: whether a use target took it; nothing (and `why`) when no drag could start.
+    // Where a player lets an item go on an object: a part of it that shows, else its middle;
+    // nothing when it is not in front of the camera.
+    static std::optional<glm::vec2> DropPoint(Harness& h, const std::string& path);
+    // Drags the item's picture out of the bar and lets go where `aim` says, waiting for the drop
+    // to end: whether a use target took it; nothing (and `why`) when no drag could start or
+    // there was nowhere to let go. `aim` is asked on every frame of the drag, as a player's eye
+    // follows what it drags to: the room may still move under the pointer (a camera on its way
+    // into a view), and the finger lifts where the target is then, not where it was at the press.
+    using Aim = std::function<std::optional<glm::vec2>()>;
+    static std::optional<bool> DropItem(Harness& h, const std::string& itemType, const Aim& aim,
+                                        std::string& why);
+    // The same onto a fixed screen point.
     static std::optional<bool> DropItem(Harness& h, const std::string& itemType, glm::vec2 to,
                                         std::string& why);
+    // The same onto an object, aimed at its DropPoint.
+    static std::optional<bool> DropItemOn(Harness& h, const std::string& itemType, const std::string& path,
+                                          std::string& why);
     // Swipes of `dx` across the room until `done` holds; false after `limit`.
     static bool SwipeUntil(Harness& h, float dx, const std::function<bool()>& done, int limit = 60);
 

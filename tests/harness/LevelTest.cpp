@@ -141,13 +141,8 @@ void LevelTest::DragRotator(const std::string& p, float angle) {
 }
 
 bool LevelTest::Drop(const std::string& itemType, const std::string& targetPath) {
-    const auto point = PressPoint(targetPath);
-    if (!point) {
-        ADD_FAILURE() << "cannot drop " << itemType << " on " << targetPath << ": not in front of the camera";
-        return false;
-    }
     std::string why;
-    const std::optional<bool> used = Gestures::DropItem(*h, itemType, *point, why);
+    const std::optional<bool> used = Gestures::DropItemOn(*h, itemType, targetPath, why);
     if (!used) ADD_FAILURE() << "cannot drop " << itemType << " on " << targetPath << ": " << why;
     return used.value_or(false);
 }

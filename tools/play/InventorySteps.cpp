@@ -115,27 +115,19 @@ std::string Describe(const Hint& hint) {
     return text;
 }
 
-// Drags the item's picture onto a screen point; the outcome, or an error.
-StepResult DropAt(Harness& h, const std::string& itemType, glm::vec2 to, const std::string& where) {
+// Drags the item's picture onto an object, aiming at it until the pointer lets go; the outcome,
+// or an error.
+StepResult DropOn(Harness& h, const std::string& itemType, const std::string& path) {
     std::string why;
-    const std::optional<bool> used = harness::Gestures::DropItem(h, itemType, to, why);
+    const std::optional<bool> used = harness::Gestures::DropItemOn(h, itemType, path, why);
     if (!used) return StepResult::Fail(why);
-    return StepResult::Ok(*used ? itemType + " used on " + where : itemType + " glided back to the bar");
-}
-
-// Where the player lets an item go on an object: a part of it that shows, else its middle.
-std::optional<glm::vec2> DropPoint(Harness& h, const std::string& path) {
-    const engine::GameObject* object = h.Find(path);
-    if (!object) return std::nullopt;
-    if (auto point = h.TapPointOf(*object)) return point;
-    return h.ScreenPointOf(*object);
+    return StepResult::Ok(*used ? itemType + " used on " + path : itemType + " glided back to the bar");
 }
 
 StepResult Drop(Harness& h, const Args& a) {
     if (a.size() < 2) return StepResult::Fail("usage: drop ITEM PATH");
-    const auto to = DropPoint(h, a[1]);
-    if (!to) return StepResult::Fail(a[1] + " is not on the screen");
-    return DropAt(h, a[0], *to, a[1]);
+    if (!harness::Gestures::DropPoint(h, a[1])) return StepResult::Fail(a[1] + " is not on the screen");
+    return DropOn(h, a[0], a[1]);
 }
 
 // Back to the room: the display's back until no view is open.
@@ -232,9 +224,9 @@ StepResult FollowHint(Harness& h, const Args&) {
                 return StepResult::Fail("could not open " + PathOf(&view->gameObject()));
             if (!target) return StepResult::Fail(what + ": its target has gone");
             const std::string path = target->gameObject().Path();
-            const auto to = DropPoint(h, path);
-            if (!to) return StepResult::Fail(path + " is not on the screen");
-            return DropAt(h, hint.item, *to, path);
+            if (!harness::Gestures::DropPoint(h, path))
+                return StepResult::Fail(path + " is not on the screen");
+            return DropOn(h, hint.item, path);
         }
         case Hint::HintType::Touch: {
             if (!component && hint.interactable) {

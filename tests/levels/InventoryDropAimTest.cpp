@@ -31,8 +31,8 @@ protected:
 TEST_F(InventoryDropAim, AnItemLetGoOnATargetThatMovesUnderThePointerLandsOnIt) {
     const std::string frontTarget = path::DoorBlocker + "/UseCogTarget";
     struct Case {
-        float wait;        // seconds after the top cog
-        bool glideFirst;   // a drag onto nothing just before, which glides back
+        float wait;       // seconds after the top cog
+        bool glideFirst;  // a drag onto nothing just before, which glides back
     };
     for (const Case& c : {Case{3.0f, false}, Case{3.5f, false}, Case{2.5f, true}, Case{3.0f, true}}) {
         SCOPED_TRACE(std::to_string(c.wait) + (c.glideFirst ? " s, after a glide back" : " s"));

@@ -1,5 +1,6 @@
 #include "levels/RegisterLevels.h"
 
+#include "levels/level01/RegisterLevel1Components.h"
 #include "levels/level02/RegisterLevel2Components.h"
 #include "levels/level03/RegisterLevel3Components.h"
 #include "levels/level04/RegisterLevel4Components.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void RegisterLevels() {
     // One line a level, in level order (tools/new_level adds the line and its include).
+    RegisterLevel1Components();
     RegisterLevel2Components();
     RegisterLevel3Components();
     RegisterLevel4Components();

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """Draws the inventory pictures of the levels' items as small RGBA PNG files, one folder a level:
+assets/images/Level01/: "Fuse01" (the arm's fuse), "DriveShaft01" (the belt's drive shaft),
+"GasBottle01" (the burners' gas bottle) and "shape11" (the cast from the press);
 assets/images/Level02/: "ControlPanelKey02" (the control panel's key), "EnergyCube02",
 "Oscilloscope02" and "Cable02" (the oscilloscope's cable);
 assets/images/Level03/: "Hexagram03" (the hexagram tool), "Shovel03" (the empty shovel),
@@ -455,7 +457,46 @@ def cable02():
                    (ring(0.42, 0.5, 0.26, 0.24), STEEL_DARK02), (plug, STEEL02), (pins, BRASS)])
 
 
+# ---- level 1: the foundry
+STEEL1 = (150, 158, 168, 255)
+CERAMIC1 = (232, 224, 200, 255)
+BOTTLE1 = (47, 107, 58, 255)
+BOTTLE_DARK1 = (28, 66, 36, 255)
+CAST1 = (200, 194, 182, 255)
+CAST_DARK1 = (140, 132, 118, 255)
+
+
+def fuse01():
+    body = rect(0.3, 0.38, 0.7, 0.62)
+    caps = union(rect(0.16, 0.34, 0.3, 0.66), rect(0.7, 0.34, 0.84, 0.66))
+    outline = rect(0.13, 0.31, 0.87, 0.69)
+    return render([(outline, OUTLINE), (body, CERAMIC1), (caps, BRASS), (rect(0.45, 0.38, 0.55, 0.62), BRASS_DARK)])
+
+
+def drive_shaft01():
+    shaft = rotated_rect(0.45, 0.55, 0.36, 0.05, -35)
+    cog = gear(0.72, 0.33, 0.17, 8, 0.05)
+    outline = union(rotated_rect(0.45, 0.55, 0.39, 0.08, -35), gear(0.72, 0.33, 0.2, 8, 0.05))
+    return render([(outline, OUTLINE), (shaft, STEEL1), (minus(cog, circle(0.72, 0.33, 0.05)), BRASS),
+                   (ring(0.72, 0.33, 0.1, 0.07), BRASS_DARK)])
+
+
+def gas_bottle01():
+    body = union(rect(0.34, 0.3, 0.66, 0.9), circle(0.5, 0.3, 0.16))
+    neck = rect(0.44, 0.08, 0.56, 0.18)
+    outline = union(rect(0.31, 0.3, 0.69, 0.93), circle(0.5, 0.3, 0.19), rect(0.41, 0.05, 0.59, 0.2))
+    return render([(outline, OUTLINE), (body, BOTTLE1), (neck, BRASS), (rect(0.34, 0.5, 0.66, 0.58), BOTTLE_DARK1)])
+
+
+def shape11():
+    plate = rect(0.14, 0.14, 0.86, 0.86)
+    ribs = union(rect(0.24, 0.44, 0.76, 0.56), rect(0.44, 0.24, 0.56, 0.76))
+    outline = rect(0.11, 0.11, 0.89, 0.89)
+    return render([(outline, OUTLINE), (plate, CAST1), (ribs, CAST_DARK1), (circle(0.5, 0.5, 0.08), CAST1)])
+
+
 PICTURES = {
+    "Level01": {"Fuse01": fuse01, "DriveShaft01": drive_shaft01, "GasBottle01": gas_bottle01, "shape11": shape11},
     "Level02": {"ControlPanelKey02": control_panel_key02, "EnergyCube02": energy_cube02,
                 "Oscilloscope02": oscilloscope02, "Cable02": cable02},
     "Level03": {"Hexagram03": hexagram03, "Shovel03": shovel03, "ShovelFull03": shovel_full03, "Cog03": cog03,

@@ -21,7 +21,8 @@ using engine::Tween;
 
 void BulbLockPuzzle::Init() {
     if (engine::MeshRenderer* r = rend.Get()) {
-        if (engine::Halo* h = r->gameObject().GetComponent<engine::Halo>()) halo = engine::Ref<engine::Halo>(h);
+        if (engine::Halo* h = r->gameObject().GetComponent<engine::Halo>())
+            halo = engine::Ref<engine::Halo>(h);
         r->material.SetColor("_EmissionColor", isConnected ? activeColor : inactiveColor);
     }
     SwitchGlow();
@@ -38,8 +39,9 @@ void BulbLockPuzzle::OnTriggerEnter(engine::Collider& other) {
 
 void BulbLockPuzzle::OnTriggerExit(engine::Collider& other) {
     PipeLockPuzzle* piece = other.gameObject().GetComponent<PipeLockPuzzle>();
-    pipes.erase(std::remove_if(pipes.begin(), pipes.end(),
-                               [piece](const engine::Ref<PipeLockPuzzle>& p) { return !p.Get() || p.Get() == piece; }),
+    pipes.erase(std::remove_if(
+                    pipes.begin(), pipes.end(),
+                    [piece](const engine::Ref<PipeLockPuzzle>& p) { return !p.Get() || p.Get() == piece; }),
                 pipes.end());
 }
 
@@ -74,7 +76,8 @@ void BulbLockPuzzle::ShowColor() {
         engine::Ref<engine::MeshRenderer> target(r);
         Tween::Value(this, r->material.color, isConnected ? activeColor : inactiveColor, 0.2f,
                      [target](const glm::vec4& c) {
-                         if (engine::MeshRenderer* m = target.Get()) m->material.SetColor("_EmissionColor", c);
+                         if (engine::MeshRenderer* m = target.Get())
+                             m->material.SetColor("_EmissionColor", c);
                      });
     }
     engine::Ref<BulbLockPuzzle> self(this);

@@ -32,12 +32,16 @@ void ButtonLockPuzzle::Press() {
     const glm::vec3 p = self.transform().localPosition();
     const glm::vec3 s = self.transform().localScale();
     Tween::Cancel(self);
-    Tween::MoveLocalX(&self, 0.0f, 0.2f).SetEase(Ease::OutQuad).OnComplete([ref = engine::Ref<engine::GameObject>(&self), p] {
-        if (engine::GameObject* o = ref.Get()) Tween::MoveLocalX(o, p.x, 0.2f).SetEase(Ease::OutQuad);
-    });
-    Tween::ScaleLocal(&self, s * 0.9f, 0.2f).SetEase(Ease::OutQuad).OnComplete([ref = engine::Ref<engine::GameObject>(&self), s] {
-        if (engine::GameObject* o = ref.Get()) Tween::ScaleLocal(o, s, 0.2f).SetEase(Ease::OutQuad);
-    });
+    Tween::MoveLocalX(&self, 0.0f, 0.2f)
+        .SetEase(Ease::OutQuad)
+        .OnComplete([ref = engine::Ref<engine::GameObject>(&self), p] {
+            if (engine::GameObject* o = ref.Get()) Tween::MoveLocalX(o, p.x, 0.2f).SetEase(Ease::OutQuad);
+        });
+    Tween::ScaleLocal(&self, s * 0.9f, 0.2f)
+        .SetEase(Ease::OutQuad)
+        .OnComplete([ref = engine::Ref<engine::GameObject>(&self), s] {
+            if (engine::GameObject* o = ref.Get()) Tween::ScaleLocal(o, s, 0.2f).SetEase(Ease::OutQuad);
+        });
     engine::Ref<ButtonLockPuzzle> me(this);
     auto done = [me] {
         ButtonLockPuzzle* b = me.Get();

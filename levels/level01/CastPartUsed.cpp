@@ -84,8 +84,12 @@ void CastPartUsed::FallOut(GameObject* cast) {
         back();
         return;
     }
-    Tween::RotateLocal(&gameObject(), to->transform().localEulerAngles(), 0.5f).SetEase(Ease::OutQuad).OnComplete(back);
-    Tween::MoveLocal(&gameObject(), to->transform().localPosition(), 0.65f).SetEase(Ease::InQuad).OnComplete(back);
+    Tween::RotateLocal(&gameObject(), to->transform().localEulerAngles(), 0.5f)
+        .SetEase(Ease::OutQuad)
+        .OnComplete(back);
+    Tween::MoveLocal(&gameObject(), to->transform().localPosition(), 0.65f)
+        .SetEase(Ease::InQuad)
+        .OnComplete(back);
 }
 
 // ---- registration ------------------------------------------------------------------------

@@ -92,7 +92,8 @@ void ConveyerLeverCoverView::ReopenView() {
 void ConveyerLeverCoverView::UpdateHints() {
     const bool lineReady = armIsOn && conveyorIsOn && burnersAreOn;
     if (!coverOpen) {
-        if (Slider* cover = coverSlider.Get(); cover && shapeIsCorrect && lineReady) cover->hintEnabled = true;
+        if (Slider* cover = coverSlider.Get(); cover && shapeIsCorrect && lineReady)
+            cover->hintEnabled = true;
         return;
     }
     const ConveyorController* line = conveyorController.Get();

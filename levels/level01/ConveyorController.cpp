@@ -76,7 +76,8 @@ void ConveyorController::MoveArm() {
         SpawnStone();
         FoldClamp(true, 0.0f);
     }
-    if (!castPlaced) content::InvokeNamed(*this, "OnArmMoveComplete", wait, &ConveyorController::OnArmMoveComplete);
+    if (!castPlaced)
+        content::InvokeNamed(*this, "OnArmMoveComplete", wait, &ConveyorController::OnArmMoveComplete);
 }
 
 void ConveyorController::OnArmMoveComplete() {
@@ -157,7 +158,8 @@ void ConveyorController::SpawnStone() {
     const GameObject* templ = stonePrefab.Get();
     GameObject* spawn = stoneSpawnPos.Get();
     if (!templ || !spawn) {
-        engine::Log::Error(content::Where(*this, "stonePrefab, stoneSpawnPos") + " must be set to make stones");
+        engine::Log::Error(content::Where(*this, "stonePrefab, stoneSpawnPos") +
+                           " must be set to make stones");
         return;
     }
     GameObject* stone = engine::Instantiate(*templ, spawn->parent());
@@ -166,7 +168,8 @@ void ConveyorController::SpawnStone() {
     stone->SetActive(true);
     stone->transform().SetLocalPosition(spawn->transform().localPosition());
     stone->transform().SetLocalRotation(spawn->transform().localRotation());
-    if (OreStone* ore = stone->GetComponent<OreStone>()) ore->conveyorController = engine::Ref<ConveyorController>(this);
+    if (OreStone* ore = stone->GetComponent<OreStone>())
+        ore->conveyorController = engine::Ref<ConveyorController>(this);
     Tween::MoveLocalY(stone, 0.23f, 0.5f);
     allStones.emplace_back(stone);
 }
@@ -210,12 +213,15 @@ void ConveyorController::MoveStone() {
     stonePending = true;
     GameObject* stone = Newest();
     if (!stone) return;
-    if (GameObject* holder = conveyerStonesHolder.Get()) stone->transform().SetParent(&holder->transform(), true);
+    if (GameObject* holder = conveyerStonesHolder.Get())
+        stone->transform().SetParent(&holder->transform(), true);
     if (const GameObject* end = stoneFallPos.Get()) {
         engine::Ref<ConveyorController> self(this);
-        Tween::MoveLocal(stone, end->transform().localPosition(), RideTime).SetEase(Ease::Linear).OnComplete([self] {
-            if (ConveyorController* line = self.Get()) line->ThrowStone();
-        });
+        Tween::MoveLocal(stone, end->transform().localPosition(), RideTime)
+            .SetEase(Ease::Linear)
+            .OnComplete([self] {
+                if (ConveyorController* line = self.Get()) line->ThrowStone();
+            });
     }
     content::InvokeNamed(*this, "LowerPress", PressDelay, &ConveyorController::LowerPress);
     if (burnerIsOn && conveyorIsOn)
@@ -375,7 +381,9 @@ engine::GameObject* ConveyorController::Newest() const {
     return nullptr;
 }
 
-OreStone* ConveyorController::StoneOf(GameObject* stone) const { return stone ? stone->GetComponent<OreStone>() : nullptr; }
+OreStone* ConveyorController::StoneOf(GameObject* stone) const {
+    return stone ? stone->GetComponent<OreStone>() : nullptr;
+}
 
 // ---- registration ------------------------------------------------------------------------
 

@@ -28,7 +28,8 @@ void GearPickupView::OnScrollCollected() {
 }
 
 void GearPickupView::CheckEmpty() {
-    if (!gearCollected || !scrollIsCollected) return;
+    // A scroll taken on an earlier play is gone from the shelf: only the shaft is left to take.
+    if (!gearCollected || (!scrollIsCollected && scrollPickup)) return;
     if (Level* l = level.Get()) l->EnableViewAndSpot(this, false);
 }
 

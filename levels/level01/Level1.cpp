@@ -39,7 +39,8 @@ void Level1::Init() {
     if (PressHeadView* head = pressHeadView.Get()) {
         EnableView(head->id, false);
         // From the room, the press now leads to the belt where the casts are taken.
-        if (Interactable* spot = head->interactable.Get()) spot->reactionId = std::to_string(IdOf(castCollectView.Get()));
+        if (Interactable* spot = head->interactable.Get())
+            spot->reactionId = std::to_string(IdOf(castCollectView.Get()));
     }
     if (MainDoor01View* door = mainDoorView.Get())
         if (Interactable* spot = door->interactable.Get()) spot->Enable(false);

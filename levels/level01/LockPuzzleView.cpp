@@ -59,7 +59,8 @@ void LockPuzzleView::OnCastPlaced() {
     SetCamera(1);
     content::InvokeNamed(*this, "Reopen", 1.0f, &LockPuzzleView::Reopen);
     if (CastPartUsed* socket = castPartComponent.Get())
-        if (GameObject* holder = castContainer.Get()) socket->transform().SetParent(&holder->transform(), true);
+        if (GameObject* holder = castContainer.Get())
+            socket->transform().SetParent(&holder->transform(), true);
     if (GameObject* p = pipesPuzzleContainer.Get()) p->SetActive(true);
     if (PressHeadView* head = pressHeadView.Get()) head->castPartPlaced = true;
     GameObject* door = rotatingDoor.Get();
@@ -112,11 +113,15 @@ void LockPuzzleView::OnButtonDown(int buttonId) {
     currentButtton = engine::Ref<ButtonLockPuzzle>(button);
     EnableButtons(false);
     pipesToMove.clear();
+    // Measured in the button's parent's space, which is the pieces' own when they share it.
+    const engine::Transform* space = button->transform().parent();
     const glm::vec3 here = button->transform().localPosition();
     for (const auto& entry : pipes) {
         GameObject* piece = entry.Get();
-        if (piece && glm::distance(piece->transform().localPosition(), here) <= ReachOfButton)
-            pipesToMove.push_back(entry);
+        if (!piece) continue;
+        const glm::vec3 at = space ? space->InverseTransformPoint(piece->transform().position())
+                                   : piece->transform().position();
+        if (glm::distance(at, here) <= ReachOfButton) pipesToMove.push_back(entry);
     }
     for (const auto& entry : pipesToMove) {
         GameObject* piece = entry.Get();
@@ -177,7 +182,8 @@ void LockPuzzleView::ResetPuzzle() {
         if (GameObject* o = ref.Get()) Tween::ScaleLocal(o, s, 0.15f).SetEase(Ease::OutQuad);
     });
     Tween::MoveLocalX(&button, -0.0066f, 0.15f).SetEase(Ease::OutQuad).OnComplete([ref, p, after] {
-        if (GameObject* o = ref.Get()) Tween::MoveLocalX(o, p.x, 0.15f).SetEase(Ease::OutQuad).OnComplete(after);
+        if (GameObject* o = ref.Get())
+            Tween::MoveLocalX(o, p.x, 0.15f).SetEase(Ease::OutQuad).OnComplete(after);
     });
 }
 

@@ -58,7 +58,7 @@ public:
     // Null when the ring is empty.
     static engine::GameObject* NextPlace(const ButtonLockPuzzle& button, const engine::GameObject& piece);
 
-    static constexpr float ReachOfButton = 0.1f;  // local units: a piece this near a button is its
+    static constexpr float ReachOfButton = 0.1f;  // a piece this near a button (in its parent's space) is its
     static constexpr float PlaceReach = 1.0f;     // world units
 
 private:

@@ -10,7 +10,6 @@
 #include "framework/ContentHelpers.h"
 #include "framework/Level.h"
 #include "framework/Rotator.h"
-#include "framework/Touchable.h"
 #include "levels/level01/Level1Registrations.h"
 
 namespace game {
@@ -19,13 +18,13 @@ using engine::Ease;
 using engine::Tween;
 
 void MainDoor01View::Init() {
-    View::Init();
+    MainDoorView::Init();
     if (Rotator* handle = handleRot.Get()) handle->Enable(false);
-    if (Touchable* tap = openMainDoorTap.Get()) tap->Enable(false);
 }
 
 void MainDoor01View::ExtendHandle() {
-    if (engine::GameObject* h = entireHandle.Get()) Tween::MoveLocalX(h, 0.26f, 0.75f).SetDelay(1.5f).SetEase(Ease::InQuad);
+    if (engine::GameObject* h = entireHandle.Get())
+        Tween::MoveLocalX(h, 0.26f, 0.75f).SetDelay(1.5f).SetEase(Ease::InQuad);
     if (engine::GameObject* h = smallHandlesHolder.Get())
         Tween::MoveLocalX(h, 0.43f, 0.75f).SetDelay(1.5f).SetEase(Ease::InQuad);
     if (engine::GameObject* h = sideHandle1.Get())
@@ -48,27 +47,22 @@ void MainDoor01View::EnableHandle() {
     if (Rotator* handle = handleRot.Get()) handle->Enable(true);
 }
 
-void MainDoor01View::ReceiveComponentEvent(BaseComponent* component, ComponentEventType, const Payload&) {
-    if (!component) return;
+void MainDoor01View::ReceiveComponentEvent(BaseComponent* component, ComponentEventType evt,
+                                           const Payload& value) {
     Rotator* handle = handleRot.Get();
-    if (component == handle) {
-        if (doorUnlocked || !(handle->targetAngle < handle->minAngle * HandleShare)) return;
-        doorUnlocked = true;
-        handle->Enable(false, true);
-        handle->targetAngle = handle->minAngle;
-        SetCamera(1);
-        content::InvokeNamed(*this, "Reopen", 0.5f, &MainDoor01View::Reopen);
-        content::InvokeNamed(*this, "PlayHandleSound", 0.1f, &MainDoor01View::PlayHandleSound);
-        AnalyticsManager::TrackCustomEvent(AnalyticsManager::MAIN_DOOR7_HANDLE_ROTATED);
-        content::InvokeNamed(*this, "UnockRods", 1.0f, &MainDoor01View::UnockRods);
-    } else if (component == openMainDoorTap.Get()) {
-        if (engine::GameObject* door = entireDoor.Get()) {
-            Tween::Cancel(*door);
-            Tween::RotateAround(door, {0.0f, 0.0f, 1.0f}, -70.0f, 3.0f).SetEase(Ease::OutQuad);
-        }
-        SoundEngine::PlaySound("LVL1_dooropensqueak");
-        OnAction();
+    if (!component || component != handle) {
+        MainDoorView::ReceiveComponentEvent(component, evt, value);
+        return;
     }
+    if (doorUnlocked || !(handle->targetAngle < handle->minAngle * HandleShare)) return;
+    doorUnlocked = true;
+    handle->Enable(false, true);
+    handle->targetAngle = handle->minAngle;
+    SetCamera(1);
+    content::InvokeNamed(*this, "Reopen", 0.5f, &MainDoor01View::Reopen);
+    content::InvokeNamed(*this, "PlayHandleSound", 0.1f, &MainDoor01View::PlayHandleSound);
+    AnalyticsManager::TrackCustomEvent(AnalyticsManager::MAIN_DOOR7_HANDLE_ROTATED);
+    content::InvokeNamed(*this, "UnockRods", 1.0f, &MainDoor01View::UnockRods);
 }
 
 void MainDoor01View::PlayHandleSound() { SoundEngine::PlaySound("LVL1_leverrotateopen"); }
@@ -88,14 +82,11 @@ void MainDoor01View::UnockRods() {
 }
 
 void MainDoor01View::PopDoor() {
-    if (engine::GameObject* door = entireDoor.Get())
-        Tween::RotateAround(door, {0.0f, 0.0f, 1.0f}, -15.0f, 1.25f).SetEase(Ease::OutBack);
+    MainDoorView::PopDoor();
+    // The door answers a tap only once it has come ajar.
+    content::CancelNamed(*this, "EnableDoorTap");
+    content::InvokeNamed(*this, "EnableDoorTap", popDelay + doorTapDelay, &MainDoorView::EnableDoorTap);
     if (Level* l = level.Get()) l->PopDoorOnUnlock();
-    content::InvokeNamed(*this, "EnableExitTap", 1.0f, &MainDoor01View::EnableExitTap);
-}
-
-void MainDoor01View::EnableExitTap() {
-    if (Touchable* tap = openMainDoorTap.Get()) tap->Enable(true);
 }
 
 // ---- registration ------------------------------------------------------------------------
@@ -104,23 +95,20 @@ void RegisterMainDoor01View() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
 
     registry.Register<MainDoor01View>("MainDoor01View")
-        .Inherit("View")
-        .Field("openMainDoorTap", &MainDoor01View::openMainDoorTap)
+        .Inherit("MainDoorView")
         .Field("handleRot", &MainDoor01View::handleRot)
         .Field("entireHandle", &MainDoor01View::entireHandle)
         .Field("smallHandlesHolder", &MainDoor01View::smallHandlesHolder)
         .Field("sideHandle1", &MainDoor01View::sideHandle1)
         .Field("sideHandle2", &MainDoor01View::sideHandle2)
-        .Field("entireDoor", &MainDoor01View::entireDoor)
         .Field("metalRods", &MainDoor01View::metalRods)
         .Field("metalRodsEndPositions", &MainDoor01View::metalRodsEndPositions)
+        .Field("doorTapDelay", &MainDoor01View::doorTapDelay)
         .Operation("ExtendHandle", &MainDoor01View::ExtendHandle)
         .Operation("EnableHandle", &MainDoor01View::EnableHandle)
         .Operation("PlayHandleSound", &MainDoor01View::PlayHandleSound)
         .Operation("Reopen", &MainDoor01View::Reopen)
-        .Operation("UnockRods", &MainDoor01View::UnockRods)
-        .Operation("PopDoor", &MainDoor01View::PopDoor)
-        .Operation("EnableExitTap", &MainDoor01View::EnableExitTap);
+        .Operation("UnockRods", &MainDoor01View::UnockRods);
 }
 
 }  // namespace game

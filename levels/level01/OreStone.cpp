@@ -33,15 +33,19 @@ void OreStone::Start() {
 
 void OreStone::Melt(GameObject* meltedStone) {
     isMelted = true;
-    if (meltedStone) Tween::ScaleLocal(&gameObject(), meltedStone->transform().localScale(), 2.0f).SetDelay(0.5f);
+    if (meltedStone)
+        Tween::ScaleLocal(&gameObject(), meltedStone->transform().localScale(), 2.0f).SetDelay(0.5f);
     for (const auto& entry : pieces) {
         GameObject* piece = entry.Get();
         engine::MeshRenderer* rend = piece ? piece->GetComponent<engine::MeshRenderer>() : nullptr;
         if (!rend) continue;
         engine::Ref<engine::MeshRenderer> target(rend);
-        Tween::Value(this, rend->material.color, meltedColor, 2.0f, [target](const glm::vec4& c) {
-            if (engine::MeshRenderer* r = target.Get()) r->material.color = c;
-        }).SetDelay(0.5f).SetEase(Ease::OutQuad);
+        Tween::Value(this, rend->material.color, meltedColor, 2.0f,
+                     [target](const glm::vec4& c) {
+                         if (engine::MeshRenderer* r = target.Get()) r->material.color = c;
+                     })
+            .SetDelay(0.5f)
+            .SetEase(Ease::OutQuad);
         Tween::Value(this, rend->material.GetColor("_SpecColor"), meltedSpecColor, 2.0f,
                      [target](const glm::vec4& c) {
                          if (engine::MeshRenderer* r = target.Get()) r->material.SetColor("_SpecColor", c);
@@ -97,6 +101,8 @@ void OreStone::Collect() {
     SoundEngine::PlaySound("ui_itempickup");
     if (InventoryServices* inventory = InventoryServices::Current())
         inventory->CollectItem("shape" + currentShape, {from.x, from.y, 0.0f}, false, false);
+    // Reported like any tap component's action, so a hint pointing at the stone is done with.
+    DispatchEvent(ComponentEventType::Action);
 }
 
 // ---- registration ------------------------------------------------------------------------

@@ -60,24 +60,30 @@ protected:
     int Riding() const {
         int n = 0;
         for (const auto& s : line->allStones)
-            if (const GameObject* stone = s.Get(); stone && stone->parent() && stone->parent()->Path() == RidePath) ++n;
+            if (const GameObject* stone = s.Get();
+                stone && stone->parent() && stone->parent()->Path() == RidePath)
+                ++n;
         return n;
     }
     OreStone* Stone(size_t i) const {
-        return i < line->allStones.size() && line->allStones[i] ? line->allStones[i]->GetComponent<OreStone>() : nullptr;
+        return i < line->allStones.size() && line->allStones[i] ? line->allStones[i]->GetComponent<OreStone>()
+                                                                : nullptr;
     }
     // The arm's turn about the vertical, -180 to 180 degrees.
     float TurretYaw() const {
         const float y = h->Find("/Content/Room/Line/RobotArm/Turret")->transform().localEulerAngles().y;
         return std::remainder(y, 360.0f);
     }
-    float RamY() const { return h->Find("/Content/Room/Line/Press/PressSlide/PressArm")->transform().localPosition().y; }
+    float RamY() const {
+        return h->Find("/Content/Room/Line/Press/PressSlide/PressArm")->transform().localPosition().y;
+    }
 
     std::unique_ptr<harness::Harness> h;
     ConveyorController* line = nullptr;
 };
 
-TEST_F(ConveyorLineTest, WithTheBeltRunningTheFirstStoneRidesAfterFiveAndAQuarterSecondsThenOneEverySixPointFour) {
+TEST_F(ConveyorLineTest,
+       WithTheBeltRunningTheFirstStoneRidesAfterFiveAndAQuarterSecondsThenOneEverySixPointFour) {
     line->StartConveyor();
     line->OnArmActivated();
     const float first = TimeUntil([this] { return Riding() == 1; }, 10.0f);

@@ -372,20 +372,20 @@ def symbol_ball15():
 
 
 # ---- level 13
-ROPE = (200, 168, 106, 255)
-ROPE_DARK = (140, 112, 62, 255)
-SHAFT = (216, 200, 160, 255)
-IRON = (93, 102, 112, 255)
-RED = (168, 36, 42, 255)
-SHELL = (242, 214, 196, 255)
-SHELL_DARK = (200, 150, 130, 255)
+ROPE13 = (200, 168, 106, 255)
+ROPE_DARK13 = (140, 112, 62, 255)
+SHAFT13 = (216, 200, 160, 255)
+IRON13 = (93, 102, 112, 255)
+RED13 = (168, 36, 42, 255)
+SHELL13 = (242, 214, 196, 255)
+SHELL_DARK13 = (200, 150, 130, 255)
 
 
 def rope13():
     coil = ring(0.5, 0.5, 0.4, 0.16)
     outline = ring(0.5, 0.5, 0.43, 0.13)
-    return render([(outline, OUTLINE), (coil, ROPE), (ring(0.5, 0.5, 0.3, 0.26), ROPE_DARK),
-                   (rotated_rect(0.8, 0.78, 0.12, 0.04, 45), ROPE)])
+    return render([(outline, OUTLINE), (coil, ROPE13), (ring(0.5, 0.5, 0.3, 0.26), ROPE_DARK13),
+                   (rotated_rect(0.8, 0.78, 0.12, 0.04, 45), ROPE13)])
 
 
 def arrows13():
@@ -393,8 +393,8 @@ def arrows13():
     heads = union(rotated_rect(0.82, 0.2, 0.07, 0.07, 10), rotated_rect(0.82, 0.3, 0.07, 0.07, 10))
     fletch = union(rotated_rect(0.18, 0.7, 0.08, 0.05, -35), rotated_rect(0.18, 0.8, 0.08, 0.05, -35))
     outline = union(rotated_rect(0.5, 0.5, 0.44, 0.12, -35))
-    return render([(outline, OUTLINE), (shafts, SHAFT), (heads, IRON), (fletch, RED),
-                   (rotated_rect(0.5, 0.5, 0.04, 0.1, -35), RED)])
+    return render([(outline, OUTLINE), (shafts, SHAFT13), (heads, IRON13), (fletch, RED13),
+                   (rotated_rect(0.5, 0.5, 0.04, 0.1, -35), RED13)])
 
 
 def disk13():
@@ -412,7 +412,7 @@ def shell13():
     outline = union(circle(0.5, 0.55, 0.37), rect(0.39, 0.76, 0.61, 0.93))
     ridges = union(*[rotated_rect(0.5 + 0.18 * math.sin(math.radians(a)), 0.6 - 0.18 * math.cos(math.radians(a)),
                                   0.015, 0.16, a) for a in (-50, -25, 0, 25, 50)])
-    return render([(outline, OUTLINE), (body, SHELL), (ridges, SHELL_DARK)])
+    return render([(outline, OUTLINE), (body, SHELL13), (ridges, SHELL_DARK13)])
 
 
 # ---- level 2: the generator room ----------------------------------------------------------

@@ -1,8 +1,10 @@
 #pragma once
 // Play-script steps for the inventory and the hints, done the way a player does them:
 //
-//   drop ITEM PATH             drag the item's picture out of the bar onto the object and let go;
-//                              says whether a use target took it or the picture glided back
+//   drop ITEM PATH             drag the item's picture out of the bar onto the object and let go
+//                              where the object is when the pointer lifts (the camera may still
+//                              be on its way); says whether a use target took it or the picture
+//                              glided back
 //   hint                       show a hint as the hints window's button does; prints its kind,
 //                              the path of its component (or view) and the item it needs
 //   follow-hint                do what the shown hint points at: open its view, tap its tap

@@ -229,6 +229,8 @@ void Hints::UpdateHintsList() {
         engine::Log::Warning("Hints: no level to gather hints from");
         return;
     }
+    // The player asks for help: a hint still up that leads nowhere gives way to the new list.
+    level->WithdrawSpentHint();
     const View* open = level->OpenedView();
     const std::vector<const View*> reachable = ReachableViews(*level);
     for (const auto& entry : level->LevelViews()) {
@@ -267,12 +269,31 @@ bool Hints::IsStale(const Hint& hint) {
     return false;
 }
 
+bool Hints::CanStillBeFollowed(const Hint& hint) {
+    if (IsStale(hint)) return false;
+    const LevelAccess* level = LevelAccess::Current();
+    auto viewStands = [level](int viewId) {
+        const View* view = level ? level->ViewById(viewId) : nullptr;
+        return view && !view->IsDestroying() && view->isEnabled;
+    };
+    if (hint.hintType == Hint::HintType::OpenView) {
+        if (!viewStands(hint.viewId)) return false;
+        const auto* puzzle = dynamic_cast<const Puzzle*>(level->ViewById(hint.viewId));
+        return !(puzzle && puzzle->isComplete);
+    }
+    const BaseComponent* component = hint.component.Get();
+    if (!component) return true;  // a room target, live by IsStale
+    if (component->IsDestroying() || !Counts(*component)) return false;
+    return hint.viewId < 0 || viewStands(hint.viewId);
+}
+
 bool Hints::ShowHint() {
     const int cost = ShowCost();
     if (hintsPoints < cost) return false;
     LevelAccess* level = LevelAccess::Current();
     if (!level) return false;
     if (!level->HintAllowed()) return false;
+    level->WithdrawSpentHint();
     const auto best = std::find_if(availableHints.begin(), availableHints.end(),
                                    [](const Hint& hint) { return !IsStale(hint); });
     if (best == availableHints.end()) {

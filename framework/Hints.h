@@ -34,7 +34,7 @@ public:
     static void UpdateHintsList();
     // Presents the best candidate that is still there. The pool pays only for a hint the level
     // has actually put up; false when none was shown (no points, a locked level or an open
-    // cut-scene, nothing to suggest, or another hint still up).
+    // cut-scene, nothing to suggest, or another hint still up that can still be followed).
     static bool ShowHint();
     // Skips the open puzzle (in AR the nearest skippable one) and charges the skip; false when
     // nothing was skipped.
@@ -60,6 +60,12 @@ public:
     static std::vector<const View*> ReachableViews(LevelAccess& level);
     static std::vector<Hint> GetUnlistedHints(LevelAccess& level, const std::vector<const View*>& reachable);
     static std::vector<Hint> GetRoomHints(const LevelAccess& level);
+    // Whether a hint the level shows still leads to something the player can do: its component
+    // is still one the hints would offer (there, switched on, shown, hints on; or hinted while
+    // disabled), its item still held, its room target live, and the view it names still there
+    // and enabled; a view to open must also not be a solved puzzle. A target that is only out
+    // of reach for the moment (its way in shut, its skip not yet allowed) still counts.
+    static bool CanStillBeFollowed(const Hint& hint);
     // Logs "Hints:" and one line per candidate.
     static void DumpHints();
 

@@ -750,6 +750,8 @@ engine::GameObject* Level::GetHintLocation(const std::optional<Hint>& h) const {
 
 bool Level::SkipPuzzle() { return hintPresenter.SkipPuzzle(); }
 
+void Level::WithdrawSpentHint() { hintPresenter.WithdrawSpentHint(); }
+
 void Level::DeactivateHint(BaseComponent* comp) {
     if (!hint) return;
     if (comp && hint->component.Get() != comp) return;

@@ -215,6 +215,8 @@ public:
     // ---- hints and skips
     void ActivateHint(const Hint& h);
     void DeactivateHint(BaseComponent* comp = nullptr);
+    // Takes down the shown hint once it can no longer be followed (Hints::CanStillBeFollowed).
+    void WithdrawSpentHint() override;
     void HintEvent(BaseComponent* component = nullptr) override;
     void UpdateHint();
     // Where the hint arrow points for a hint: none for an inventory-reaction hint.

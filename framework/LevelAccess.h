@@ -49,6 +49,8 @@ public:
     // The hint the level presents now, if any.
     virtual const std::optional<Hint>& PresentedHint() const = 0;
     virtual void PresentHint(const Hint& hint) = 0;
+    // Takes down the hint shown now when it can no longer be followed.
+    virtual void WithdrawSpentHint() = 0;
     // True only when a puzzle accepted the skip.
     virtual bool SkipOpenPuzzle() = 0;
 };

@@ -24,7 +24,15 @@ LevelHud* Hud() { return LevelHud::Current(); }
 
 }  // namespace
 
+void LevelHintPresenter::WithdrawSpentHint() {
+    if (!level.hint || Hints::CanStillBeFollowed(*level.hint)) return;
+    engine::Log::Info("The active hint can no longer be followed and is withdrawn: " +
+                      level.hint->ToString());
+    level.DeactivateHint();
+}
+
 void LevelHintPresenter::ActivateHint(const Hint& h) {
+    WithdrawSpentHint();
     if (level.hint) {
         engine::Log::Info("There already is an active hint: " + level.hint->ToString());
         return;
@@ -149,12 +157,16 @@ bool LevelHintPresenter::SkipPuzzle() {
             }
         }
         if (!nearest || !skip(nearest)) return false;
+        WithdrawSpentHint();
         level.FocusOnView(nearest);
         return true;
     }
 
     View* open = level.currentView.Get();
-    return open && skip(open);
+    if (!open || !skip(open)) return false;
+    // The skip usually switches the puzzle's controls off; a hint on one of them is spent.
+    WithdrawSpentHint();
+    return true;
 }
 
 }  // namespace game

@@ -203,12 +203,6 @@ void FurnacePuzzle::OnPuzzleComplete() {
     SoundEngine::PlaySound("LVL3_puzzleunlock");
     for (const auto& entry : tiles)
         if (FurnacePuzzleTile* tile = entry.Get()) tile->Disable();
-    // A hint on the hub or a tile points at parts that are off for good now.
-    if (Level* l = level.Get()) {
-        l->DeactivateHint(rot.Get());
-        for (const auto& entry : tiles)
-            if (const FurnacePuzzleTile* tile = entry.Get()) l->DeactivateHint(tile->slider.Get());
-    }
     UnlockPin();
 }
 

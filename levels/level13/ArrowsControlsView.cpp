@@ -261,11 +261,6 @@ void ArrowsControlsView::SkipPuzzle() {
     Puzzle::SkipPuzzle();
     if (!skipped || skippedBefore || krakenHit) return;
     EnableLevers(false, false);
-    // A hint on a lever would outlive the skip and keep the next one from showing.
-    if (Level* l = level.Get()) {
-        l->DeactivateHint(rotateLever.Get());
-        l->DeactivateHint(shootLever.Get());
-    }
     // A reload still running would free the levers again and keep the arrows from aiming.
     content::CancelNamed(*this, "LoadArrows");
     content::CancelNamed(*this, "ArrowsLoaded");

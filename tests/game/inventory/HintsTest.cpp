@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "core/GameData.h"
@@ -477,6 +478,67 @@ TEST_F(HintsTest, ACandidateGoneSinceTheListWasMadeIsPassedOver) {
     h->Frames(1);
     ASSERT_TRUE(Hints::ShowHint());
     EXPECT_EQ(level()->hint->name, "GearB");
+}
+
+// A shown hint whose target has been taken from the player (switched off, hidden, its view
+// shut for good, its puzzle solved another way) is withdrawn when the player next asks for
+// help, so the next hint shows; a target only out of reach for now keeps its hint.
+TEST_F(HintsTest, AHintThatCanNoLongerBeFollowedGivesWayToTheNext) {
+    BootToPlay();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* lever = Get<game::BaseComponent>(kShelf + "/Lever");
+    auto* dialBox = Get<game::Puzzle>("/Content/Views/DialBox");
+    ASSERT_NE(lever, nullptr);
+    ASSERT_NE(dialBox, nullptr);
+    auto hintTheLever = [&] {
+        OpenShelf();
+        Hints::UpdateHintsList();
+        ASSERT_TRUE(Hints::ShowHint());
+        ASSERT_EQ(level()->hint->component.Get(), lever);
+    };
+    auto hintTheDialBox = [&] {
+        if (level()->currentView.Get()) LeaveView();
+        h->Wait(1.0f);
+        Hint open;
+        open.SetData(dialBox->id);
+        level()->ActivateHint(open);
+        ASSERT_TRUE(level()->hint.has_value());
+        ASSERT_EQ(level()->hint->hintType, HintType::OpenView);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        std::function<void()> spend;
+        std::function<void()> undo;
+        bool withdrawn;
+    };
+    const Case cases[] = {
+        {"the lever switched off", hintTheLever, [&] { lever->Enable(false); }, [&] { lever->Enable(true); },
+         true},
+        {"the lever hidden", hintTheLever, [&] { lever->gameObject().SetActive(false); },
+         [&] { lever->gameObject().SetActive(true); }, true},
+        {"the shelf shut for good", hintTheLever, [&] { View(kShelf)->Enable(false); }, [] {}, true},
+        {"the dial box not skippable for now", hintTheDialBox, [&] { dialBox->canSkip = false; },
+         [&] { dialBox->canSkip = true; }, false},
+        {"the dial box solved another way", hintTheDialBox, [&] { dialBox->OnComplete(); }, [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        ASSERT_FALSE(HasFatalFailure());
+        const Hint spent = *level()->hint;
+        c.spend();
+        Hints::UpdateHintsList();
+        EXPECT_EQ(level()->hint.has_value(), !c.withdrawn);
+        if (c.withdrawn) {
+            ASSERT_TRUE(Hints::ShowHint()) << "the next hint shows";
+            ASSERT_TRUE(level()->hint.has_value());
+            EXPECT_FALSE(level()->hint->hintType == spent.hintType && level()->hint->viewId == spent.viewId &&
+                         level()->hint->component == spent.component.Get());
+        }
+        level()->DeactivateHint();
+        c.undo();
+    }
 }
 
 }  // namespace

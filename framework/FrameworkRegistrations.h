@@ -40,6 +40,7 @@ void RegisterAttractAttention();
 void RegisterPressureArrow();
 void RegisterLevel();
 void RegisterStand();
+void RegisterCutawayWall();
 void RegisterGameCamera();
 
 }  // namespace game

@@ -19,6 +19,5 @@ void RegisterHiddenGemView();
 void RegisterTutorial();
 void RegisterTutorialAR();
 void RegisterTutorialHud();
-void RegisterCutawayWall();
 
 }  // namespace game

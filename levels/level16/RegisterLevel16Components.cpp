@@ -26,7 +26,6 @@ void RegisterLevel16Components() {
     RegisterTutorial();
     RegisterTutorialAR();
     RegisterTutorialHud();
-    RegisterCutawayWall();
 
     RegisterLevel16Checks();
 }

@@ -1,11 +1,11 @@
-#include "levels/level16/CutawayWall.h"
+#include "framework/CutawayWall.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "levels/level16/Level16Registrations.h"
+#include "framework/FrameworkRegistrations.h"
 
 namespace game {
 

@@ -255,6 +255,7 @@ glm::vec2 Harness::screenCentre() const {
 
 void Harness::Swipe(glm::vec2 delta, float seconds, std::optional<glm::vec2> from) {
     const glm::vec2 start = from.value_or(screenCentre());
+    if (core->screen.width() > 0) delta *= static_cast<float>(core->screen.width()) / kSwipeReferenceWidth;
     const int steps = FramesFor(seconds);
     core->input.FingerDown(0, start);
     Frames(1);

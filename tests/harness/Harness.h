@@ -89,7 +89,11 @@ public:
     // Presses at the object (or point), moves by `delta` pixels over `seconds`, releases.
     bool Drag(const std::string& path, glm::vec2 delta, float seconds);
     void DragAt(glm::vec2 from, glm::vec2 delta, float seconds);
-    // A one-finger swipe across the screen (from its centre unless given).
+    // A one-finger swipe across the screen (from its centre unless given). `delta` is in pixels
+    // of a screen kSwipeReferenceWidth wide and is stretched to the screen's own width: the game
+    // turns the room by the share of the width a finger travels, so a player on a wider screen
+    // moves further in pixels for the same turn, and a script looks around alike at every size.
+    static constexpr float kSwipeReferenceWidth = 1125.0f;
     void Swipe(glm::vec2 delta, float seconds, std::optional<glm::vec2> from = std::nullopt);
     // Two fingers spreading (scale > 1) or closing (< 1) about the screen centre.
     void Pinch(float scale, float seconds);

@@ -11,7 +11,8 @@
 //                              its middle, else some other part of it that shows
 //   press PATH | release       the two halves of a tap
 //   drag PATH DX,DY SECONDS    press on the object (as for tap), move by DX,DY pixels, release
-//   swipe DX,DY SECONDS        one finger across the screen centre
+//   swipe DX,DY SECONDS        one finger across the screen centre; DX,DY are pixels of a
+//                              1125-wide screen, stretched to the screen's width
 //   swipe-until PATH DX,DY [LIMIT]   swipes of DX,DY (0.05 s, then 0.3 s still) until the object
 //                              can be tapped, at most LIMIT (30) of them
 //   pinch SCALE SECONDS        two fingers spreading (>1) or closing (<1)

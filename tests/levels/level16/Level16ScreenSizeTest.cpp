@@ -66,7 +66,9 @@ TEST_P(Level16ScreenSize, TheRoomIsPlayedToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Level16ScreenSize,
                          ::testing::Values(Size{"LargePhone", {1242, 2208}}, Size{"Tablet", {1536, 2048}},
                                            Size{"UltraPhone", {1440, 2560}}),
-                         [](const ::testing::TestParamInfo<Size>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace level16test

@@ -8,6 +8,7 @@
 
 #include "core/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,21 @@ inline float ARImpulseScale() { return Settings::instance ? Settings::instance->
 inline std::string Where(const engine::Component& c, const std::string& field) {
     const engine::Scene* scene = c.gameObject().scene();
     return (scene ? "scene " + scene->name() + " " : std::string()) + c.gameObject().Path() + ": " + field;
+}
+
+// Lets physics take the object (a lid thrown off, a brick knocked out); null, with a warning
+// naming the view's field, when the object has no rigid body.
+inline engine::Rigidbody* ReleaseBody(const engine::Component& view, const std::string& field,
+                                      engine::GameObject* object) {
+    if (!object) return nullptr;
+    auto* body = object->GetComponent<engine::Rigidbody>();
+    if (!body) {
+        engine::Log::Warning(Where(view, field) + " has no rigid body; it cannot be thrown");
+        return nullptr;
+    }
+    body->isKinematic = false;
+    body->WakeUp();
+    return body;
 }
 
 // A limit that a view divides by, or compares a share of, must not be zero; the view then

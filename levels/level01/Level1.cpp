@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-bool Is(const View* view, const engine::Ref<View>& ref) { return view && view == ref.Get(); }
 template <class T>
 bool Is(const View* view, const engine::Ref<T>& ref) {
     return view && view == static_cast<const View*>(ref.Get());

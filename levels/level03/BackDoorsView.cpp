@@ -58,14 +58,8 @@ void BackDoorsView::ThrowBlocker() {
     if (l && l->gameMode == Game::GameMode::AR) throwDirection *= content::ARImpulseScale();
     glm::vec3 push = throwDirection;
     if (fromLowEnd) push.y = -push.y;
-    if (auto* body = latch->GetComponent<engine::Rigidbody>()) {
-        body->isKinematic = false;
-        body->WakeUp();
+    if (engine::Rigidbody* body = content::ReleaseBody(*this, "doorsBlocker", &latch->gameObject()))
         body->AddRelativeForce(push, engine::ForceMode::Impulse);
-    } else {
-        engine::Log::Warning(content::Where(*this, "doorsBlocker") +
-                             " has no rigid body; it cannot be thrown");
-    }
     level3::EnableControl(rotLeft.Get(), true);
     level3::EnableControl(rotRight.Get(), true);
     content::DestroyLater(&latch->gameObject(), 3.0f);

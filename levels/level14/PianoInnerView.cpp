@@ -20,19 +20,6 @@ namespace game {
 
 namespace {
 
-// Makes the object's body dynamic; null (with a warning) when it has none.
-engine::Rigidbody* Release(const engine::Component& view, const char* field, engine::GameObject* object) {
-    if (!object) return nullptr;
-    auto* body = object->GetComponent<engine::Rigidbody>();
-    if (!body) {
-        engine::Log::Warning(content::Where(view, field) + " has no rigid body; it cannot be thrown");
-        return nullptr;
-    }
-    body->isKinematic = false;
-    body->WakeUp();
-    return body;
-}
-
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -98,7 +85,7 @@ void PianoInnerView::ThrowSheet(Slider* sheet) {
     sheetThrown = true;
     sheet->Enable(false, false);
     const bool low = sheet->progress < LowThrow;
-    if (engine::Rigidbody* body = Release(*this, "sheet", &sheet->gameObject())) {
+    if (engine::Rigidbody* body = content::ReleaseBody(*this, "sheet", &sheet->gameObject())) {
         body->AddRelativeForce(low ? throwDirection1 : throwDirection2, engine::ForceMode::Acceleration);
         body->AddRelativeTorque(low ? torqueDirection1 : torqueDirection2, engine::ForceMode::Acceleration);
     }
@@ -205,7 +192,7 @@ void PianoInnerView::OnUnscrewComplete() {
 
 void PianoInnerView::ThrowBolt() {
     engine::GameObject* screw = At(screws, currentScrew);
-    if (engine::Rigidbody* body = Release(*this, "screws", screw)) {
+    if (engine::Rigidbody* body = content::ReleaseBody(*this, "screws", screw)) {
         glm::vec3 force = VecAt(throwDirections, currentScrew);
         if (InAR(level.Get())) force *= content::ARImpulseScale();
         body->AddRelativeForce(force, engine::ForceMode::Acceleration);
@@ -228,7 +215,7 @@ void PianoInnerView::DropCover() {
     if (InAR(level.Get())) force *= content::ARImpulseScale();
     if (engine::GameObject* lid = cover.Get()) {
         if (auto* capsule = lid->GetComponent<engine::CapsuleCollider>()) capsule->isTrigger = false;
-        if (engine::Rigidbody* body = Release(*this, "cover", lid)) {
+        if (engine::Rigidbody* body = content::ReleaseBody(*this, "cover", lid)) {
             body->AddRelativeForce(force, engine::ForceMode::Acceleration);
             body->AddRelativeTorque(coverThrowTorque, engine::ForceMode::Impulse);
         }

@@ -19,23 +19,6 @@
 
 namespace game {
 
-namespace {
-
-// Makes the object's body dynamic; null (with a warning) when it has none.
-engine::Rigidbody* Release(const engine::Component& view, const char* field, engine::GameObject* object) {
-    if (!object) return nullptr;
-    auto* body = object->GetComponent<engine::Rigidbody>();
-    if (!body) {
-        engine::Log::Warning(content::Where(view, field) + " has no rigid body; it cannot be thrown");
-        return nullptr;
-    }
-    body->isKinematic = false;
-    body->WakeUp();
-    return body;
-}
-
-}  // namespace
-
 void DeskView::OnLoaded() {
     if (const DragRotator* r = coverRot.Get()) content::CheckLimit(*this, "coverRot.minAngle", r->minAngle);
     if (const DragRotator* r = coverRot2.Get()) content::CheckLimit(*this, "coverRot2.minAngle", r->minAngle);
@@ -125,7 +108,7 @@ void DeskView::OnCover2Update() {
 void DeskView::ThrowKettleCover() {
     const Level* l = level.Get();
     if (l && l->gameMode == Game::GameMode::AR) throwDirection2 *= content::ARImpulseScale();
-    if (engine::Rigidbody* body = Release(*this, "kettleCover", kettleCover.Get())) {
+    if (engine::Rigidbody* body = content::ReleaseBody(*this, "kettleCover", kettleCover.Get())) {
         body->AddForce(throwDirection2, engine::ForceMode::Impulse);
         body->AddTorque(torqueDirection2, engine::ForceMode::Impulse);
     }
@@ -144,7 +127,7 @@ void DeskView::EnableGemPickup() {
 void DeskView::ThrowInkwell() {
     const Level* l = level.Get();
     if (l && l->gameMode == Game::GameMode::AR) throwDirection *= content::ARImpulseScale();
-    if (engine::Rigidbody* body = Release(*this, "inkewll", inkewll.Get())) {
+    if (engine::Rigidbody* body = content::ReleaseBody(*this, "inkewll", inkewll.Get())) {
         body->AddRelativeForce(throwDirection, engine::ForceMode::Impulse);
         body->AddRelativeTorque(torqueDirection, engine::ForceMode::Impulse);
     }

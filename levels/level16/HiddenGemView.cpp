@@ -30,14 +30,9 @@ void HiddenGemView::ThrowObstacle() {
     const Level* l = level.Get();
     if (l && l->gameMode == Game::GameMode::AR) throwDirection *= content::ARImpulseScale();
     if (engine::GameObject* brick = obstacle.Get()) {
-        if (auto* body = brick->GetComponent<engine::Rigidbody>()) {
-            body->isKinematic = false;
-            body->WakeUp();
+        if (engine::Rigidbody* body = content::ReleaseBody(*this, "obstacle", brick)) {
             body->AddRelativeForce(throwDirection, engine::ForceMode::Impulse);
             body->AddRelativeTorque(throwDirection, engine::ForceMode::Impulse);
-        } else {
-            engine::Log::Warning(content::Where(*this, "obstacle") +
-                                 " has no rigid body; it cannot be thrown");
         }
         content::DestroyLater(brick, 5.0f);
     }

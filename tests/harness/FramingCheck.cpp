@@ -88,7 +88,8 @@ FramingCheck::Result FramingCheck::Walk(game::Level& level, const ScreenShape& s
         for (const auto& component : view->components) {
             const game::BaseComponent* tappable = component.Get();
             if (!tappable) continue;
-            if (options.skipSwitchedOff && (!tappable->isEnabled || !tappable->gameObject().activeInHierarchy()))
+            if (options.skipSwitchedOff &&
+                (!tappable->isEnabled || !tappable->gameObject().activeInHierarchy()))
                 continue;
             parts.push_back(&tappable->gameObject());
         }
@@ -137,7 +138,8 @@ FramingCheck::Result FramingCheck::Walk(game::Level& level, const ScreenShape& s
 void FramingCheck::ExpectNoMisses(const Result& result, const ScreenShape& shape, const Options& options) {
     for (const Miss& miss : result.misses) {
         std::string pose;
-        if (options.everyPose && !options.shownFromAnyPose) pose = " (pose " + std::to_string(miss.pose) + ")";
+        if (options.everyPose && !options.shownFromAnyPose)
+            pose = " (pose " + std::to_string(miss.pose) + ")";
         ADD_FAILURE() << shape.name << ": in the view " << miss.view << pose << ", " << miss.object
                       << " reaches off the screen at " << miss.where;
     }

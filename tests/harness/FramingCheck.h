@@ -63,9 +63,9 @@ public:
     };
 
     struct Result {
-        int checked = 0;             // parts checked (see Options::shownFromAnyPose)
-        std::vector<Miss> misses;    // off the screen and not excused
-        std::vector<Miss> excused;   // off the screen, matched by an exception
+        int checked = 0;            // parts checked (see Options::shownFromAnyPose)
+        std::vector<Miss> misses;   // off the screen and not excused
+        std::vector<Miss> excused;  // off the screen, matched by an exception
     };
 
     // The 9:16 phone, the tall 9:19.5 phone and the 3:4 tablet.
@@ -100,8 +100,8 @@ protected:
         game::Level* level = this->currentLevel();
         EXPECT_NE(level, nullptr);
         if (!level) return {};
-        FramingCheck::Result result =
-            FramingCheck::Walk(*level, GetParam(), [this] { this->WaitForCamera(); }, options);
+        FramingCheck::Result result = FramingCheck::Walk(
+            *level, GetParam(), [this] { this->WaitForCamera(); }, options);
         FramingCheck::ExpectNoMisses(result, GetParam(), options);
         return result;
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ScreenShape {
     const char* name;
     glm::ivec2 size;
 };
+
+// A failing test names its shape ("9:16") rather than its bytes.
+inline void PrintTo(const ScreenShape& shape, std::ostream* os) { *os << shape.name; }
 
 class FramingCheck {
 public:

@@ -143,6 +143,16 @@ void FramingCheck::ExpectNoMisses(const Result& result, const ScreenShape& shape
         ADD_FAILURE() << shape.name << ": in the view " << miss.view << pose << ", " << miss.object
                       << " reaches off the screen at " << miss.where;
     }
+    // An exception that no longer excuses anything at its shape is to be struck off.
+    for (const Exception& e : options.exceptions) {
+        if (!Matches(e.shape, shape.name)) continue;
+        bool used = false;
+        for (const Miss& miss : result.excused)
+            used = used || (Matches(e.view, miss.view) && Matches(e.object, miss.object));
+        if (!used)
+            ADD_FAILURE() << shape.name << ": " << e.object << " in the view " << e.view
+                          << " is named as reaching off the screen (" << e.why << ") but is whole on it";
+    }
 }
 
 }  // namespace harness

@@ -90,7 +90,8 @@ public:
     // `waitForCamera` and checks each part's corners; views are left at their first pose.
     static Result Walk(game::Level& level, const ScreenShape& shape,
                        const std::function<void()>& waitForCamera, const Options& options);
-    // One failure for each miss, naming the shape, the view (and pose) and the part.
+    // One failure for each miss, naming the shape, the view (and pose) and the part, and one for
+    // each exception at this shape that excused nothing.
     static void ExpectNoMisses(const Result& result, const ScreenShape& shape, const Options& options);
 };
 

@@ -1,0 +1,38 @@
+// Every close-up of the ship room shows what can be tapped in it, at the three screen shapes the
+// game is played at: a 9:16 phone, the tall 9:19.5 phone and a 3:4 tablet.
+#include "tests/harness/FramingCheck.h"
+#include "tests/harness/LevelTest.h"
+
+namespace level13test {
+namespace {
+
+using Level13Framing = harness::FramingTest<harness::LevelTest>;
+
+TEST_P(Level13Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
+    screenSize = GetParam().size;
+    PlayLevel(13);
+    if (HasFatalFailure()) return;
+    harness::FramingCheck::Options options;
+    // Parts known to reach off the screen at the pose their view opens at.
+    options.exceptions = {
+        // The winch's crank: its box runs past the left edge (at the tablet only just).
+        {"", "Winch", "/Content/Views/Winch/Crank", "off the left edge"},
+        // The barrel's lid: past the left edge on the phones, past the right one on the tablet.
+        {"", "ArrowBarrel", "/Content/Views/ArrowBarrel/BarrelLid", "off the left or right edge"},
+        // The disk inside the barrel: above the top of the screen at every shape.
+        {"", "ArrowBarrel", "/Content/Views/ArrowBarrel/DiskPickup", "off the top edge"},
+        // The ship's button for the camera-on-the-table mode: well past the left edge.
+        {"", "Ship", "/Content/Views/Ship/OpenShipAR", "off the left edge"},
+    };
+    // The arrows' drop target in the slot's close-up: past the right edge on the phones.
+    for (const char* phone : {"9:16", "9:19.5"})
+        options.exceptions.push_back(
+            {phone, "ArrowsSlot", "/Content/Views/ArrowsSlot/ArrowsTarget", "off the right edge"});
+    EXPECT_GT(CheckEveryView(options).checked, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Level13Framing, ::testing::ValuesIn(harness::FramingCheck::Shapes()),
+                         harness::FramingCheck::ShapeName);
+
+}  // namespace
+}  // namespace level13test

@@ -15,8 +15,6 @@ TEST_P(Level13Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
     harness::FramingCheck::Options options;
     // Parts known to reach off the screen at the pose their view opens at.
     options.exceptions = {
-        // The winch's crank: its box runs past the left edge (at the tablet only just).
-        {"", "Winch", "/Content/Views/Winch/Crank", "off the left edge"},
         // The barrel's lid: past the left edge on the phones, past the right one on the tablet.
         {"", "ArrowBarrel", "/Content/Views/ArrowBarrel/BarrelLid", "off the left or right edge"},
         // The disk inside the barrel: above the top of the screen at every shape.

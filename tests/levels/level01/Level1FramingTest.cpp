@@ -11,14 +11,7 @@ TEST_P(Level1Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
     screenSize = GetParam().size;
     PlayLevel(1);
     if (HasFatalFailure()) return;
-    harness::FramingCheck::Options options;
-    // On the phones the gas bottle's drop target in the burners' close-up (the pose the bottle
-    // is dropped from) reaches past the left edge of the screen.
-    for (const char* phone : {"9:16", "9:19.5"})
-        options.exceptions.push_back({phone, "GasBurners",
-                                      "/Content/Views/BurnerViewMount/GasBurners/GasBottleTarget",
-                                      "the drop target's left side is off the left edge"});
-    EXPECT_GT(CheckEveryView(options).checked, 20);
+    EXPECT_GT(CheckEveryView({}).checked, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Level1Framing, ::testing::ValuesIn(harness::FramingCheck::Shapes()),

@@ -15,10 +15,6 @@ TEST_P(Level13Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
     harness::FramingCheck::Options options;
     // Parts known to reach off the screen at the pose their view opens at.
     options.exceptions = {
-        // The barrel's lid: past the left edge on the phones, past the right one on the tablet.
-        {"", "ArrowBarrel", "/Content/Views/ArrowBarrel/BarrelLid", "off the left or right edge"},
-        // The disk inside the barrel: above the top of the screen at every shape.
-        {"", "ArrowBarrel", "/Content/Views/ArrowBarrel/DiskPickup", "off the top edge"},
         // The ship's button for the camera-on-the-table mode: well past the left edge.
         {"", "Ship", "/Content/Views/Ship/OpenShipAR", "off the left edge"},
     };

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DragRotator.h"
@@ -162,7 +163,10 @@ bool Gestures::DragSlider(Harness& h, const std::string& path, float share, floa
     glm::vec2 at = *from;
     Down(h, at);
     const int minimumFrames = std::max(10, static_cast<int>(seconds * 60.0f * 0.5f));
-    for (int frame = 0; frame < 900; ++frame) {
+    // The game may destroy what is dragged (a latch pulled out and thrown away): the drag ends
+    // there, as a finger would find nothing left under it.
+    const engine::Ref<game::SliderBase> held(slider);
+    for (int frame = 0; frame < 900 && (slider = held.Get()); ++frame) {
         if (frame >= minimumFrames && (forward ? slider->progress >= share : slider->progress <= share))
             break;
         if (forward ? slider->progress < share : slider->progress > share) at += step;
@@ -189,7 +193,8 @@ bool Gestures::TurnRotator(Harness& h, const std::string& path, float angle, std
     const float radius = 160.0f;
     // Counter-clockwise motion raises the target, clockwise lowers it.
     const float step = (angle > rotator->targetAngle ? 6.0f : -6.0f) * kDegToRad;
-    for (int frame = 0; frame < 600; ++frame) {
+    const engine::Ref<game::Rotator> held(rotator);
+    for (int frame = 0; frame < 600 && (rotator = held.Get()); ++frame) {
         if (step > 0 ? rotator->targetAngle >= angle : rotator->targetAngle <= angle) break;
         a += step;
         Move(h, centre + radius * glm::vec2(std::cos(a), std::sin(a)));
@@ -212,7 +217,8 @@ bool Gestures::DragRotator(Harness& h, const std::string& path, float angle, std
     const float sign = angle > rotator->targetAngle ? 1.0f : -1.0f;
     const glm::vec2 step =
         rotator->xToY >= 0.5f ? glm::vec2(0.0f, 6.0f * sign) : glm::vec2(6.0f * sign, 0.0f);
-    for (int frame = 0; frame < 600; ++frame) {
+    const engine::Ref<game::DragRotator> held(rotator);
+    for (int frame = 0; frame < 600 && (rotator = held.Get()); ++frame) {
         if (sign > 0 ? rotator->targetAngle >= angle : rotator->targetAngle <= angle) break;
         at += step;
         Move(h, at);

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/DragRotator.h"
 #include "framework/FrameworkServices.h"
 #include "framework/LevelServices.h"
@@ -80,6 +81,7 @@ StepResult Turn(Harness& h, const std::vector<std::string>& a) {
     Rotator* rotator = object->GetComponent<Rotator>();
     if (!rotator) return StepResult::Fail(a[0] + " has no rotator");
     const float goal = rotator->targetAngle + degrees;
+    const engine::Ref<Rotator> held(rotator);
     const uint64_t start = h.world().time.frameCount;
     std::string why;
     // A drag rotator follows a straight drag, any other one the pointer circling round it; the
@@ -91,7 +93,8 @@ StepResult Turn(Harness& h, const std::vector<std::string>& a) {
     // The step lasts about as long as the script says, however quick the turn was.
     const float spent = static_cast<float>(h.world().time.frameCount - start) * engine::Engine::kHeadlessStep;
     if (seconds > spent) h.Wait(seconds - spent);
-    return StepResult::Ok("target " + Number(rotator->targetAngle));
+    rotator = held.Get();
+    return StepResult::Ok(rotator ? "target " + Number(rotator->targetAngle) : std::string("turned away"));
 }
 
 StepResult Slide(Harness& h, const std::vector<std::string>& a) {
@@ -103,9 +106,12 @@ StepResult Slide(Harness& h, const std::vector<std::string>& a) {
     if (!object) return StepResult::Fail(a[0] + " not found");
     SliderBase* slider = object->GetComponent<SliderBase>();
     if (!slider) return StepResult::Fail(a[0] + " has no slider");
+    // What was slid may be gone by the end (a latch pulled out and thrown away).
+    const engine::Ref<SliderBase> held(slider);
     std::string why;
     if (!harness::Gestures::DragSlider(h, a[0], progress, seconds, why)) return StepResult::Fail(why);
-    return StepResult::Ok("progress " + Number(slider->progress));
+    slider = held.Get();
+    return StepResult::Ok(slider ? "progress " + Number(slider->progress) : std::string("slid away"));
 }
 
 // expect angle|progress PATH VALUE [TOLERANCE]

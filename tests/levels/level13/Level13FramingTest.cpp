@@ -18,10 +18,6 @@ TEST_P(Level13Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
         // The ship's button for the camera-on-the-table mode: well past the left edge.
         {"", "Ship", "/Content/Views/Ship/OpenShipAR", "off the left edge"},
     };
-    // The arrows' drop target in the slot's close-up: past the right edge on the phones.
-    for (const char* phone : {"9:16", "9:19.5"})
-        options.exceptions.push_back(
-            {phone, "ArrowsSlot", "/Content/Views/ArrowsSlot/ArrowsTarget", "off the right edge"});
     EXPECT_GT(CheckEveryView(options).checked, 24);
 }
 

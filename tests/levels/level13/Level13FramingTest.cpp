@@ -15,8 +15,10 @@ TEST_P(Level13Framing, EveryViewShowsEachOfItsTappableObjectsWhole) {
     harness::FramingCheck::Options options;
     // Parts known to reach off the screen at the pose their view opens at.
     options.exceptions = {
-        // The ship's button for the camera-on-the-table mode: well past the left edge.
-        {"", "Ship", "/Content/Views/Ship/OpenShipAR", "off the left edge"},
+        // The tap on the whole ship is switched on only in AR (where the maze is left out); in
+        // the room's own play it stays off, and its box, as long as the hull, runs well past the
+        // left edge of this view.
+        {"", "Ship", "/Content/Views/Ship/OpenShipAR", "AR only; off the left edge"},
     };
     EXPECT_GT(CheckEveryView(options).checked, 24);
 }
